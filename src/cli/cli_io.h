@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_args.h"
+
+namespace kelo::cli {
+
+// Exit statuses of kelo-cli.
+enum ExitStatus : int {
+    kExitOk = 0,
+    kExitRefused = 1,
+    kExitUsage = 2,
+    kExitEditFailures = 3,
+    kExitNothingToDo = 4,
+};
+
+// Where a command reads and writes; tests may point these at files.
+struct CliStreams {
+    std::FILE* in = stdin;
+    std::FILE* out = stdout;
+    std::FILE* err = stderr;
+};
+
+// Reads FILE (or standard input for none or "-") whole and decodes it to
+// UTF-8 in the given encoding, skipping a UTF-8 byte order mark. Throws
+// UsageError for an unreadable file or bytes not valid in the encoding
+// (naming the byte offset).
+[[nodiscard]] std::string ReadInput(const ParsedArgs& args, const CliStreams& streams);
+
+// Writes a result text to standard output in the chosen encoding, byte for byte.
+void WriteResult(const std::string& text, const ParsedArgs& args, const CliStreams& streams);
+
+// Writes the messages the window would show, one a line, in UTF-8; a CR LF
+// inside a message becomes a single LF.
+void WriteMessages(const std::vector<std::string>& messages, const CliStreams& streams);
+
+// "kelo-cli: " and the explanation, on standard error.
+void WriteUsageError(const std::string& explanation, const CliStreams& streams);
+
+}  // namespace kelo::cli

@@ -1,0 +1,69 @@
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/commands.h"
+#include "version.h"
+
+namespace {
+
+using kelo::cli::CliStreams;
+
+constexpr std::string_view kUsage =
+    "Usage:\n"
+    "  kelo-cli scale   [scale options]   [FILE]\n"
+    "  kelo-cli edit    [edit options]    [FILE]\n"
+    "  kelo-cli connect [connect options] [FILE]\n"
+    "  kelo-cli join    --pair PAIR       [FILE]\n"
+    "  kelo-cli list                      [FILE]\n"
+    "  kelo-cli shape   SHAPE [shape options]\n"
+    "  kelo-cli --help | COMMAND --help | --version\n"
+    "\n"
+    "FILE is a record text; without FILE, or with -, standard input is read.\n"
+    "Common options: --encoding utf-8|cp932, --help.\n";
+
+struct Command {
+    std::string_view name;
+    int (*run)(const std::vector<std::string>&, const CliStreams&);
+};
+
+constexpr Command kCommands[] = {
+    {"scale", &kelo::cli::RunScaleCommand},     {"edit", &kelo::cli::RunEditCommand},
+    {"connect", &kelo::cli::RunConnectCommand}, {"join", &kelo::cli::RunJoinCommand},
+    {"list", &kelo::cli::RunListCommand},       {"shape", &kelo::cli::RunShapeCommand},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CliStreams streams;
+    const std::vector<std::string> all(argv + 1, argv + argc);
+    try {
+        if (all.empty()) {
+            throw kelo::cli::UsageError("no command given (try kelo-cli --help)");
+        }
+        const std::string& first = all.front();
+        if (first == "--help" || first == "-h") {
+            kelo::cli::WriteUsage(std::string(kUsage), streams);
+            return kelo::cli::kExitOk;
+        }
+        if (first == "--version") {
+            kelo::cli::WriteUsage(std::string(kelo::kVersionText) + "\n", streams);
+            return kelo::cli::kExitOk;
+        }
+        for (const Command& command : kCommands) {
+            if (command.name == first) {
+                return command.run(std::vector<std::string>(all.begin() + 1, all.end()), streams);
+            }
+        }
+        throw kelo::cli::UsageError("unknown command '" + first + "'");
+    } catch (const kelo::cli::UsageError& error) {
+        kelo::cli::WriteUsageError(error.what(), streams);
+        return kelo::cli::kExitUsage;
+    } catch (const std::exception& error) {
+        kelo::cli::WriteUsageError(std::string("internal error: ") + error.what(), streams);
+        return kelo::cli::kExitRefused;
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelo {
+
+// A record line cut into fields; index 0 holds the keyword.
+using FieldList = std::vector<std::string>;
+
+// Fields without blanks: runs of blanks separate, blanks at the ends vanish.
+// An empty line or a line of blanks gives one empty field.
+[[nodiscard]] FieldList SplitFields(std::string_view line);
+
+// As SplitFields, every field but the last right-aligned with blanks to its
+// padding width (5 for up to 4 characters, n + 1 for n >= 5).
+[[nodiscard]] FieldList SplitFieldsPadded(std::string_view line);
+
+// A text-kind line: field 0 is the text before the first double quote
+// (trimmed), field 1 runs from the first to the last double quote, the rest
+// starts one character after the closing quote and is split at blanks; a
+// blank right after that skipped character gives one empty field. Throws
+// StepFailure when the line holds no double quote.
+[[nodiscard]] FieldList SplitFieldsQuotedUnpadded(std::string_view line);
+
+// As SplitFieldsQuotedUnpadded with field 0 and every field after the quoted
+// text but the last padded (an empty field becomes five blanks).
+[[nodiscard]] FieldList SplitFieldsQuoted(std::string_view line);
+
+// The fields joined with exactly one blank between neighbours.
+[[nodiscard]] std::string JoinFields(const FieldList& fields);
+
+// Every field trimmed of blanks, then joined: how the edits write back a line
+// that they split with a padded splitter.
+[[nodiscard]] std::string JoinTrimmedFields(const FieldList& fields);
+
+// The padding width of a field of `characters` characters.
+[[nodiscard]] std::size_t PaddingWidth(std::size_t characters);
+
+// Field `index` of the list; throws StepFailure when the list is shorter.
+[[nodiscard]] const std::string& FieldAt(const FieldList& fields, std::size_t index);
+[[nodiscard]] std::string& FieldAt(FieldList& fields, std::size_t index);
+
+// A text-kind field list with the empty (or blank-only) fields after field 1
+// dropped, so that a record written with several blanks after its closing
+// quote numbers its later fields like the same record with single blanks.
+[[nodiscard]] FieldList DropEmptyFieldsAfterText(FieldList fields);
+
+}  // namespace kelo

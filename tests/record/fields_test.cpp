@@ -1,0 +1,70 @@
+#include "record/fields.h"
+
+#include <gtest/gtest.h>
+
+#include "record/failure.h"
+
+namespace kelo {
+namespace {
+
+using Fields = FieldList;
+
+TEST(SplitFields, RunsOfBlanksSeparate) {
+    EXPECT_EQ(SplitFields("  Line   100  200 300 400 8 1 0 0  "),
+              SplitFields("Line 100 200 300 400 8 1 0 0"));
+    EXPECT_EQ(SplitFields("Line 100 200"), (Fields{"Line", "100", "200"}));
+    EXPECT_EQ(SplitFields(""), (Fields{""}));
+    EXPECT_EQ(SplitFields("    "), (Fields{""}));
+    EXPECT_EQ(SplitFields("PartEnd"), (Fields{"PartEnd"}));
+    EXPECT_EQ(SplitFields("a\tb c"), (Fields{"a\tb", "c"}));
+}
+
+TEST(SplitFieldsPadded, RightAlignsAllButTheLast) {
+    EXPECT_EQ(SplitFieldsPadded("Pin 1000 12345 5 0"),
+              (Fields{"  Pin", " 1000", " 12345", "    5", "0"}));
+    EXPECT_EQ(SplitFieldsPadded("Junc"), (Fields{"Junc"}));
+    // Widths count characters, not bytes.
+    EXPECT_EQ(SplitFieldsPadded("日本 x"), (Fields{"   日本", "x"}));
+}
+
+TEST(SplitFieldsQuoted, QuotedTextIsOneField) {
+    EXPECT_EQ(SplitFieldsQuotedUnpadded("Text \"a \"b\" c\" 100 200 20 6"),
+              (Fields{"Text", "\"a \"b\" c\"", "100", "200", "20", "6"}));
+    EXPECT_EQ(SplitFieldsQuoted("Text \"a b\" 100 2000 20 6"),
+              (Fields{" Text", "\"a b\"", "  100", " 2000", "   20", "6"}));
+}
+
+TEST(SplitFieldsQuoted, EdgeShapes) {
+    // A single quote: field 1 is the quote alone; the rest starts two characters after it.
+    EXPECT_EQ(SplitFieldsQuotedUnpadded("Name \" 100 200"), (Fields{"Name", "\"", "100", "200"}));
+    // Two blanks after the closing quote: an empty field 2.
+    EXPECT_EQ(SplitFieldsQuotedUnpadded("Ref \"R1\"  10 20"), (Fields{"Ref", "\"R1\"", "", "10", "20"}));
+    EXPECT_EQ(SplitFieldsQuoted("Ref \"R1\"  10 20"), (Fields{"  Ref", "\"R1\"", "     ", "   10", "20"}));
+    // Closing quote at the end of the line: an empty last field.
+    EXPECT_EQ(SplitFieldsQuotedUnpadded("Val \"10k\""), (Fields{"Val", "\"10k\"", ""}));
+    // The skipped character after the closing quote may be anything, also multi-byte.
+    EXPECT_EQ(SplitFieldsQuotedUnpadded("Text \"a\"日1 2"), (Fields{"Text", "\"a\"", "1", "2"}));
+    EXPECT_THROW((void)SplitFieldsQuotedUnpadded("Text abc 1 2"), StepFailure);
+    EXPECT_THROW((void)SplitFieldsQuoted("Text abc 1 2"), StepFailure);
+}
+
+TEST(JoinFields, SingleBlanks) {
+    const std::string line = "Line 100 200 300 400 8 1 0 0";
+    EXPECT_EQ(JoinFields(SplitFields(line)), line);
+    EXPECT_EQ(JoinFields({"a", "", "b", ""}), "a  b ");
+    EXPECT_EQ(JoinTrimmedFields(SplitFieldsPadded("Pin 1000 12345 5 0")), "Pin 1000 12345 5 0");
+}
+
+TEST(FieldAt, MissingFieldFails) {
+    const Fields fields{"Junc", "1"};
+    EXPECT_EQ(FieldAt(fields, 1), "1");
+    EXPECT_THROW((void)FieldAt(fields, 2), StepFailure);
+}
+
+TEST(DropEmptyFieldsAfterText, ReadsLikeSingleBlanks) {
+    EXPECT_EQ(DropEmptyFieldsAfterText(SplitFieldsQuoted("Ref \"R1\"  10 20")),
+              (Fields{"  Ref", "\"R1\"", "   10", "20"}));
+}
+
+}  // namespace
+}  // namespace kelo

@@ -1,0 +1,88 @@
+#include "record/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "record/failure.h"
+
+namespace kelo {
+namespace {
+
+struct LeadingCase {
+    const char* text;
+    double value;
+};
+
+TEST(LeadingNumber, ReadsAsFarAsTheNumberGoes) {
+    const LeadingCase cases[] = {
+        {"12abc", 12},   {"", 0},        {"abc", 0},     {"-5", -5},      {"   100", 100},
+        {"+7", 7},       {".5", 0.5},    {"5.", 5},      {"5.e3", 5000},  {"1e", 1},
+        {"1e+", 1},      {"2E2", 200},   {"-.25x", -0.25}, {"1.5e-1", 0.15}, {"-", 0},
+        {".", 0},        {"+.e5", 0},    {"\t5", 0},     {"1 2", 1},      {"0x10", 0},
+        {"inf", 0},      {"nan", 0},     {"1e-400", 0},  {"00012", 12},   {"１２", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(LeadingNumber(c.text), c.value);
+    }
+}
+
+TEST(LeadingNumber, BeyondTheDoubleRangeIsInfinite) {
+    EXPECT_EQ(LeadingNumber("1e999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LeadingNumber("-1e999"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LeadingNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LeadingNumber("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_EQ(LeadingNumber("1e99999999999999999999"), std::numeric_limits<double>::infinity());
+}
+
+TEST(StrictNumber, AcceptsOnlyAWholeNumber) {
+    EXPECT_EQ(StrictNumber("  2.5 "), 2.5);
+    EXPECT_EQ(StrictNumber("-3"), -3);
+    EXPECT_EQ(StrictNumber("1e-400"), 0);
+    for (const char* bad : {"", "   ", "12a", "a", "1e999", "nan", "inf", "0x1", "1 2", "\t1", "-"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW((void)StrictNumber(bad), StepFailure);
+    }
+}
+
+TEST(NumberText, WritesRecordForms) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},           {-0.0, "0"},         {-30, "-30"},         {32767, "32767"},
+        {0.5, "0.5"},       {-2.25, "-2.25"},    {0.1 + 0.2, "0.3"},   {1e15, "1E+15"},
+        {1.5e20, "1.5E+20"}, {-2.5e-7, "-2.5E-07"}, {999999999999999, "999999999999999"},
+        {1234.5678, "1234.5678"}, {0.00001, "0.00001"}, {707.1067811865475, "707.106781186548"},
+        {1e-300, "1E-300"}, {123456789.123456789, "123456789.123457"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(NumberText(c.value), c.text);
+    }
+}
+
+TEST(NumberText, InfinityAndNanFail) {
+    EXPECT_THROW((void)NumberText(std::numeric_limits<double>::infinity()), StepFailure);
+    EXPECT_THROW((void)NumberText(std::nan("")), StepFailure);
+}
+
+TEST(IntegerConversions, RoundHalfToEvenAndCheckRange) {
+    EXPECT_EQ(ToInt16(2.5), 2);
+    EXPECT_EQ(ToInt16(3.5), 4);
+    EXPECT_EQ(ToInt16(-2.5), -2);
+    EXPECT_EQ(ToInt16(32767.4), 32767);
+    EXPECT_EQ(ToInt16(-32768), -32768);
+    EXPECT_THROW((void)ToInt16(32767.5), StepFailure);
+    EXPECT_THROW((void)ToInt16(-32768.6), StepFailure);
+    EXPECT_THROW((void)ToInt16(std::nan("")), StepFailure);
+    EXPECT_EQ(ToInt32(2147483647.0), 2147483647);
+    EXPECT_THROW((void)ToInt32(2147483648.0), StepFailure);
+    EXPECT_EQ(RoundHalfUp(2.5), 3);
+    EXPECT_EQ(RoundHalfUp(-2.5), -2);
+}
+
+}  // namespace
+}  // namespace kelo
