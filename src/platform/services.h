@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace kelo::platform {
+
+// Plain-text clipboard. Texts are UTF-8.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    [[nodiscard]] virtual bool HoldsText() const = 0;
+    [[nodiscard]] virtual std::string Text() const = 0;
+    virtual void Clear() = 0;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+// Brings to the front the top-level window whose title equals `title` or,
+// failing that, begins with it. Does nothing when there is none.
+class WindowActivator {
+public:
+    virtual ~WindowActivator() = default;
+    virtual void ActivateByTitle(const std::string& title) = 0;
+};
+
+// Opens the help file "Kelo.HLP" in the program's folder.
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+    virtual void ShowHelp(QWidget* owner) = 0;
+};
+
+// Releases the mouse capture (mouse moves over backgrounds, frames, labels).
+class MouseCapture {
+public:
+    virtual ~MouseCapture() = default;
+    virtual void Release() = 0;
+};
+
+// A modal message box with the text, one OK button and the title.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual void Show(QWidget* parent, const std::string& text, const std::string& title) = 0;
+};
+
+// The hourglass pointer over a window while a command runs.
+class BusyPointer {
+public:
+    virtual ~BusyPointer() = default;
+    virtual void Begin(QWidget* window) = 0;
+    virtual void End(QWidget* window) = 0;
+};
+
+// Shows the busy pointer for a scope; every way out restores it.
+class BusyScope {
+public:
+    BusyScope(BusyPointer& pointer, QWidget* window) : pointer_(pointer), window_(window) {
+        pointer_.Begin(window_);
+    }
+    ~BusyScope() { End(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+    // Restores the pointer early (some messages show after it is back).
+    void End() {
+        if (window_ == nullptr) return;
+        pointer_.End(window_);
+        window_ = nullptr;
+    }
+
+private:
+    BusyPointer& pointer_;
+    QWidget* window_;
+};
+
+// Whether another instance of the program already runs. Claiming is done once
+// at start-up; a crashed earlier instance must not block a new one.
+class SingleInstance {
+public:
+    virtual ~SingleInstance() = default;
+    [[nodiscard]] virtual bool AnotherInstanceRuns() = 0;
+};
+
+// The services the windows use, owned by the program (or by a test).
+struct Services {
+    Clipboard& clipboard;
+    WindowActivator& activator;
+    HelpViewer& help;
+    MouseCapture& mouseCapture;
+    MessageBox& messageBox;
+    BusyPointer& busyPointer;
+};
+
+}  // namespace kelo::platform
