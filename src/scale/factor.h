@@ -32,7 +32,8 @@ using ReadRangeReleaseCheck = std::function<bool()>;
 
 // The factor of a conversion: the leading number of the settled box text as
 // a single-precision value; with Check21 unchecked, 0.7 and 1.4 stand for
-// 1/√2 and √2.
+// 1/√2 and √2. With Check21 unchecked the text is read strictly too: throws
+// StepFailure when it is not a number.
 [[nodiscard]] float ConversionFactor(const std::string& settledBoxText, bool check21Checked);
 
 }  // namespace kelo
