@@ -1,0 +1,52 @@
+#include "edit_dialog/input_filters.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "record/numbers.h"
+
+namespace kelo::ui {
+namespace {
+
+bool IsDigit(char32_t code) {
+    return code >= U'0' && code <= U'9';
+}
+
+}  // namespace
+
+KeyAction NumberBoxKey(char32_t code) {
+    if (code == kEnterCode) return KeyAction::EnterChain;
+    if (code == kBackSpaceCode || IsDigit(code)) return KeyAction::Enter;
+    return KeyAction::Refuse;
+}
+
+KeyAction ChoiceBoxKey(char32_t code) {
+    if (code == kEnterCode) return KeyAction::EnterChain;
+    if (code == kBackSpaceCode) return KeyAction::Enter;
+    return KeyAction::Refuse;
+}
+
+KeyAction LineKindBoxKey(char32_t code) {
+    return code == kBackSpaceCode ? KeyAction::EmptyBox : KeyAction::Refuse;
+}
+
+bool IsAngleText(std::string_view text) {
+    const double value = LeadingNumber(text);
+    return value >= 0 && value <= 360;
+}
+
+bool IsRadiusText(std::string_view text) {
+    return LeadingNumber(text) <= 5000;
+}
+
+bool IsChoiceText(std::span<const std::string_view> items, std::string_view text) {
+    return text.empty() || std::find(items.begin(), items.end(), text) != items.end();
+}
+
+std::string RadiusTextOnLeave(std::string_view text) {
+    const double value = LeadingNumber(text);
+    if (!(value >= 10) || !std::isfinite(value)) return {};
+    return NumberText(value);
+}
+
+}  // namespace kelo::ui
