@@ -1,4 +1,4 @@
-#include "access_code.h"
+#include "ui/access_code.h"
 
 namespace kelo::ui {
 

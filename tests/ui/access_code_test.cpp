@@ -1,5 +1,7 @@
-#include "access_code.h"
+#include "ui/access_code.h"
+#include "ui/virtual_key.h"
 
+#include <QtCore/qnamespace.h>
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -38,6 +40,23 @@ TEST(AccessCode, QSwitchesOffAndEmptiesTheBuffer) {
 TEST(AccessCode, LowerCaseLettersAreOtherKeys) {
     // Virtual-key codes name letters by their upper case; 'p' (0x70) is F1.
     EXPECT_FALSE(Feed({'p', 'l', 'u', 'm', 'e', 'x'}).on);
+}
+
+TEST(VirtualKey, QtKeysToPlatformCodes) {
+    struct Case {
+        int qtKey;
+        bool keypad;
+        int code;
+    };
+    const Case cases[] = {
+        {Qt::Key_P, false, 'P'},     {Qt::Key_Q, false, 'Q'},      {Qt::Key_0, false, '0'},
+        {Qt::Key_7, true, 103},      {Qt::Key_Shift, false, 16},   {Qt::Key_Control, false, 17},
+        {Qt::Key_Return, false, 13}, {Qt::Key_F1, false, 112},     {Qt::Key_Minus, true, 109},
+        {Qt::Key_Minus, false, 189}, {Qt::Key_Exclam, false, 255},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VirtualKeyCode(c.qtKey, c.keypad), c.code) << c.qtKey;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "edit_dialog/input_filters.h"
+#include "ui/edit_dialog/input_filters.h"
 
 #include <gtest/gtest.h>
 
-#include "edit_dialog/choice_lists.h"
+#include "ui/edit_dialog/choice_lists.h"
 
 namespace kelo::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "edit_dialog/enter_chains.h"
+#include "ui/edit_dialog/enter_chains.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "edit_dialog/input_filters.h"
+#include "ui/edit_dialog/input_filters.h"
 
 #include <algorithm>
 #include <cmath>
