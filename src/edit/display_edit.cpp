@@ -1,0 +1,87 @@
+#include "edit/display_edit.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "edit/edit_messages.h"
+#include "edit/field_edits.h"
+#include "record/record_kind.h"
+
+namespace kelo {
+namespace {
+
+struct CodedItem {
+    std::string_view item;
+    std::int32_t code;
+};
+
+constexpr CodedItem kHorizontalCodes[] = {{"横：左", 0}, {"横：右", 2}, {"横：中", 6}};
+constexpr CodedItem kVerticalCodes[] = {{"縦：上", 0}, {"縦：下", 8}, {"縦：中", 24}};
+constexpr CodedItem kRotationCodes[] = {{"0", 0}, {"90", 256}, {"180", 512}, {"270", 768}};
+
+constexpr std::size_t kAttributeField = 5;
+
+std::optional<std::int32_t> CodeOf(std::span<const CodedItem> items, std::string_view text) {
+    for (const CodedItem& item : items) {
+        if (item.item == text) return item.code;
+    }
+    return std::nullopt;
+}
+
+// Writes one group of the attribute word when the combo box holds an item.
+void WriteGroup(FieldList& fields, std::span<const CodedItem> items, std::string_view comboText,
+                std::int32_t mask) {
+    const auto code = CodeOf(items, comboText);
+    if (!code) return;
+    const std::int32_t word = FieldAsInt32(fields, kAttributeField);
+    fields[kAttributeField] = IntegerText(ReplaceBits(word, mask, *code));
+}
+
+std::string EditTextRecord(const std::string& line, const DisplayRowValues& row) {
+    FieldList fields = DropEmptyFieldsAfterText(SplitFieldsQuoted(line));
+    WriteGroup(fields, kHorizontalCodes, row.horizontal, 7);
+    WriteGroup(fields, kVerticalCodes, row.vertical, 24);
+    WriteGroup(fields, kRotationCodes, row.rotation, 768);
+    if (row.grid) {
+        SnapFieldToGrid(fields, 2);
+        SnapFieldToGrid(fields, 3);
+    }
+    return JoinTrimmedFields(fields);
+}
+
+// The row that edits line i, or nothing. A Name record right after a Pin
+// record is that pin's name and is left alone.
+const DisplayRowValues* RowFor(const RecordLineList& lines, std::size_t i,
+                               const DisplayEditValues& values) {
+    const auto kind =
+        FindRecordKind(lines[i], {RecordKind::Ref, RecordKind::Val, RecordKind::Name});
+    if (!kind) return nullptr;
+    switch (*kind) {
+        case RecordKind::Ref:
+            return &values.ref;
+        case RecordKind::Val:
+            return &values.val;
+        default:
+            if (i > 0 && HasRecordKind(lines[i - 1], RecordKind::Pin)) return nullptr;
+            return &values.name;
+    }
+}
+
+}  // namespace
+
+EditFailure ApplyDisplayEdit(RecordLineList& lines, const DisplayEditValues& values) {
+    const EditFailure failure = TrapStepFailure(kDisplayEditErr, [&] {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const DisplayRowValues* row = RowFor(lines, i, values);
+            if (row == nullptr) continue;
+            RewriteTrimmed(lines[i],
+                           [&](const std::string& trimmed) { return EditTextRecord(trimmed, *row); });
+        }
+    });
+    if (!failure) CompactRecordLines(lines);
+    return failure;
+}
+
+}  // namespace kelo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace kelo {
+
+// Message box texts of the edit dialog (title "Kelo").
+inline constexpr std::string_view kEditDialogTitle = "Kelo";
+inline constexpr std::string_view kNoLineFeedMessage = "     NO! &hA";
+inline constexpr std::string_view kCommand1ErrMessage = "  Command1 Err";
+inline constexpr std::string_view kCommonEditErr = "XyEditErr";
+inline constexpr std::string_view kArcEditErr = "ArcEditErr";
+inline constexpr std::string_view kDisplayEditErr = "RefEditErr";
+inline constexpr std::string_view kLineEndPointEditErr = "LineEditErr";
+inline constexpr std::string_view kElementCountEditErr = "SosiEditErr";
+inline constexpr std::string_view kLineKindEditErr = "LineChangeErr";
+
+}  // namespace kelo
