@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "codepage/codepage.h"
 #include "record/text.h"
 
@@ -12,6 +14,13 @@ namespace {
 
 std::string ReadAll(std::FILE* file, const std::string& name) {
     std::string bytes;
+    // A regular file is read in one piece into a buffer of its size; pipes
+    // grow the buffer as they go.
+    struct stat info {};
+    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    }
     char buffer[1 << 16];
     while (true) {
         const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);

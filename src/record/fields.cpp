@@ -13,18 +13,35 @@ std::string Padded(std::string_view field) {
     return padded;
 }
 
-// Appends the blank-separated fields of `text` (already free of leading
-// blanks), padding each but the last when asked.
-void AppendSplit(FieldList& fields, std::string_view text, bool pad) {
+// Calls `add` for each blank-separated field of `text`: runs of blanks
+// separate, blanks at the ends vanish, an empty text gives one empty field.
+template <typename Add>
+void ForEachField(std::string_view text, Add&& add) {
     text = TrimBlanks(text);
     while (true) {
         const auto blank = text.find(kBlank);
         if (blank == std::string_view::npos) break;
-        const std::string_view field = text.substr(0, blank);
-        fields.push_back(pad ? Padded(field) : std::string(field));
+        add(text.substr(0, blank));
         text = TrimBlanks(text.substr(blank));
     }
-    fields.emplace_back(text);
+    add(text);
+}
+
+// Appends the blank-separated fields of `text`, padding each but the last
+// when asked.
+void AppendSplit(FieldList& fields, std::string_view text, bool pad) {
+    const std::size_t first = fields.size();
+    ForEachField(text, [&](std::string_view field) { fields.emplace_back(field); });
+    if (pad) {
+        for (std::size_t i = first; i + 1 < fields.size(); ++i) fields[i] = Padded(fields[i]);
+    }
+}
+
+// The rest of a text-kind line after its closing quote: the one character
+// right after the quote is skipped, whatever it is.
+std::string_view AfterClosingQuote(std::string_view text, std::size_t closingQuote) {
+    const std::size_t afterQuote = closingQuote + 1;
+    return text.substr(afterQuote + CharacterLength(text, afterQuote));
 }
 
 FieldList SplitQuoted(std::string_view line, bool pad) {
@@ -36,9 +53,7 @@ FieldList SplitQuoted(std::string_view line, bool pad) {
     const std::string_view head = TrimBlanks(text.substr(0, q1));
     fields.push_back(pad ? Padded(head) : std::string(head));
     fields.emplace_back(text.substr(q1, qN - q1 + 1));
-    // The one character after the closing quote is skipped, whatever it is.
-    const std::size_t afterQuote = qN + 1;
-    const std::string_view rest = text.substr(afterQuote + CharacterLength(text, afterQuote));
+    const std::string_view rest = AfterClosingQuote(text, qN);
     // A blank at the start of the untrimmed rest stores one empty field.
     if (!rest.empty() && rest.front() == kBlank) {
         fields.push_back(pad ? Padded("") : std::string());
@@ -55,6 +70,26 @@ FieldList SplitFields(std::string_view line) {
     FieldList fields;
     AppendSplit(fields, line, false);
     return fields;
+}
+
+void SplitFieldViews(std::string_view line, FieldViews& views) {
+    views.clear();
+    ForEachField(line, [&](std::string_view field) { views.push_back(field); });
+}
+
+void SplitTextRecordViews(std::string_view line, FieldViews& views) {
+    views.clear();
+    const std::string_view text = TrimBlanks(line);
+    const auto q1 = text.find('"');
+    if (q1 == std::string_view::npos) throw StepFailure("no double quote");
+    const auto qN = text.rfind('"');
+    views.push_back(TrimBlanks(text.substr(0, q1)));
+    views.push_back(text.substr(q1, qN - q1 + 1));
+    // Empty fields after the quoted text are dropped, so only the non-empty
+    // ones of the rest are kept.
+    ForEachField(AfterClosingQuote(text, qN), [&](std::string_view field) {
+        if (!field.empty()) views.push_back(field);
+    });
 }
 
 FieldList SplitFieldsPadded(std::string_view line) {

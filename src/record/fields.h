@@ -10,6 +10,10 @@ namespace kelo {
 // A record line cut into fields; index 0 holds the keyword.
 using FieldList = std::vector<std::string>;
 
+// Fields as views into the line they were cut from: the allocation-free form
+// that the conversion uses on large texts.
+using FieldViews = std::vector<std::string_view>;
+
 // Fields without blanks: runs of blanks separate, blanks at the ends vanish.
 // An empty line or a line of blanks gives one empty field.
 [[nodiscard]] FieldList SplitFields(std::string_view line);
@@ -28,6 +32,14 @@ using FieldList = std::vector<std::string>;
 // As SplitFieldsQuotedUnpadded with field 0 and every field after the quoted
 // text but the last padded (an empty field becomes five blanks).
 [[nodiscard]] FieldList SplitFieldsQuoted(std::string_view line);
+
+// SplitFields as views into `line`, written to `views` (cleared first).
+void SplitFieldViews(std::string_view line, FieldViews& views);
+
+// DropEmptyFieldsAfterText(SplitFieldsQuotedUnpadded(line)) as views into
+// `line`, written to `views` (cleared first). Throws StepFailure when the
+// line holds no double quote.
+void SplitTextRecordViews(std::string_view line, FieldViews& views);
 
 // The fields joined with exactly one blank between neighbours.
 [[nodiscard]] std::string JoinFields(const FieldList& fields);

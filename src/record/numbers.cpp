@@ -62,6 +62,16 @@ ScannedNumber ScanNumber(std::string_view text, std::size_t pos) {
     result.found = true;
     result.end = i;
 
+    // Plain whole numbers of up to 15 digits are exact in a double: read them
+    // without the general conversion.
+    if (fracDigits == 0 && intDigits <= 15 && i == mantissaStart + intDigits) {
+        long long whole = 0;
+        for (std::size_t k = mantissaStart; k < i; ++k) whole = whole * 10 + (text[k] - '0');
+        const auto magnitude = static_cast<double>(whole);
+        result.value = negative ? -magnitude : magnitude;
+        return result;
+    }
+
     const std::string_view digits = text.substr(mantissaStart, i - mantissaStart);
     double magnitude = 0.0;
     const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude,
@@ -133,14 +143,25 @@ double StrictNumber(std::string_view text) {
     return number.value;
 }
 
+void AppendNumberText(std::string& out, double value) {
+    if (!std::isfinite(value)) throw StepFailure("number cannot be written");
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        std::array<char, 24> buffer{};
+        const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                             static_cast<long long>(value));
+        out.append(buffer.data(), end);
+        return;
+    }
+    out += NumberText(value);
+}
+
 std::string NumberText(double value) {
     if (!std::isfinite(value)) throw StepFailure("number cannot be written");
     const double magnitude = std::fabs(value);
     if (magnitude < 1e15 && value == std::trunc(value)) {
-        std::array<char, 32> buffer{};
-        const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                             static_cast<long long>(value));
-        return std::string(buffer.data(), end);
+        std::string text;
+        AppendNumberText(text, value);
+        return text;
     }
     int exponent = 0;
     const std::string digits = Digits15(magnitude, exponent);

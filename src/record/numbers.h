@@ -25,6 +25,9 @@ namespace kelo {
 // 10^-5 ("1E+15", "-2.5E-07"). Throws StepFailure for infinity and NaN.
 [[nodiscard]] std::string NumberText(double value);
 
+// Appends NumberText(value) to `out`; the same failures.
+void AppendNumberText(std::string& out, double value);
+
 // The largest whole number not above value + 0.5 (halves go up).
 [[nodiscard]] double RoundHalfUp(double value);
 

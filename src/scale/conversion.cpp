@@ -1,5 +1,6 @@
 #include "scale/conversion.h"
 
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -30,34 +31,124 @@ constexpr std::size_t kArcChecked[] = {1, 2, 3};
 constexpr std::size_t kArcCapped[] = {8, 9};
 constexpr std::size_t kPinChecked[] = {1, 2, 3, 4};
 constexpr std::size_t kJuncChecked[] = {1, 2};
+constexpr std::size_t kTextChecked[] = {2, 3};
 
-std::string ScaleGeometry(std::string_view line, const GeometryColumns& columns,
-                          ConversionState& state, FieldList* keepFields = nullptr) {
-    state.unexpectedLine = false;
-    FieldList fields = SplitFields(line);
-    for (const std::size_t k : columns.checked) ScaleField(fields, k, true, state);
-    for (const std::size_t k : columns.capped) ScaleField(fields, k, false, state);
-    for (const std::size_t k : columns.capped) {
-        if (StrictNumber(fields[k]) > 255) fields[k] = "255";
+// The fields a routine rewrote, by field index, with their new values. The
+// line is written once at the end, from the views and these values.
+class Rewrites {
+public:
+    static constexpr std::size_t kMaxIndex = 9;
+
+    void Set(std::size_t index, double value) {
+        value_[index] = value;
+        set_[index] = true;
     }
-    if (keepFields != nullptr) {
-        *keepFields = std::move(fields);
-        return {};
+    [[nodiscard]] double Value(std::size_t index) const { return value_[index]; }
+    [[nodiscard]] bool IsSet(std::size_t index) const { return index <= kMaxIndex && set_[index]; }
+
+private:
+    std::array<double, kMaxIndex + 1> value_{};
+    std::array<bool, kMaxIndex + 1> set_{};
+};
+
+void RequireField(const FieldViews& views, std::size_t index) {
+    if (views.size() <= index) throw StepFailure("missing field");
+}
+
+// floor(value * scaleFactor + roundingAddend) of a field, as ScaleField
+// computes it; throws when the result cannot be written.
+double ScaledValue(std::string_view field, const ConversionState& state) {
+    const double scaled = std::floor(LeadingNumber(field) * static_cast<double>(state.scaleFactor) +
+                                     static_cast<double>(state.roundingAddend));
+    if (!std::isfinite(scaled)) throw StepFailure("number cannot be written");
+    return scaled;
+}
+
+void ScaleCheckedColumns(const FieldViews& views, std::span<const std::size_t> columns,
+                         Rewrites& rewrites, ConversionState& state) {
+    for (const std::size_t k : columns) {
+        RequireField(views, k);
+        const double scaled = ScaledValue(views[k], state);
+        CheckRange(ToInt32(scaled), state);
+        rewrites.Set(k, scaled);
     }
-    return JoinFields(fields);
+}
+
+void ScaleCappedColumns(const FieldViews& views, std::span<const std::size_t> columns,
+                        Rewrites& rewrites, const ConversionState& state) {
+    for (const std::size_t k : columns) {
+        RequireField(views, k);
+        const double scaled = ScaledValue(views[k], state);
+        rewrites.Set(k, scaled > 255 ? 255.0 : scaled);
+    }
+}
+
+// The fields joined with single blanks, rewritten ones in their new form.
+void AppendFields(std::string& out, const FieldViews& views, const Rewrites& rewrites) {
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (i != 0) out += kBlank;
+        if (rewrites.IsSet(i)) {
+            AppendNumberText(out, rewrites.Value(i));
+        } else {
+            out += views[i];
+        }
+    }
 }
 
 // The pin length rule: the second end point lands at distance L from the
-// first along the pin's axis, on the side where it lay.
-void ApplyPinLength(FieldList& fields, double length) {
+// first along the pin's axis, on the side where it lay. The end points are
+// whole 32-bit values here, so equal texts are equal values.
+void ApplyPinLength(Rewrites& rewrites, double length) {
     const auto moved = [length](double from, double to) {
         return to > from ? from + length : from - length;
     };
-    if (fields[1] == fields[3]) {
-        fields[4] = NumberText(moved(LeadingNumber(fields[2]), LeadingNumber(fields[4])));
-    } else if (fields[2] == fields[4]) {
-        fields[3] = NumberText(moved(LeadingNumber(fields[1]), LeadingNumber(fields[3])));
+    if (rewrites.Value(1) == rewrites.Value(3)) {
+        rewrites.Set(4, moved(rewrites.Value(2), rewrites.Value(4)));
+    } else if (rewrites.Value(2) == rewrites.Value(4)) {
+        rewrites.Set(3, moved(rewrites.Value(1), rewrites.Value(3)));
     }
+}
+
+void AppendGeometry(std::string& out, std::string_view line, const GeometryColumns& columns,
+                    ConversionState& state, FieldViews& views,
+                    const ConversionOptions* pinOptions = nullptr) {
+    state.unexpectedLine = false;
+    SplitFieldViews(line, views);
+    Rewrites rewrites;
+    ScaleCheckedColumns(views, columns.checked, rewrites, state);
+    ScaleCappedColumns(views, columns.capped, rewrites, state);
+    if (pinOptions != nullptr && pinOptions->pinLengthGiven) {
+        ApplyPinLength(rewrites, LeadingNumber(pinOptions->pinLengthText));
+    }
+    AppendFields(out, views, rewrites);
+}
+
+// Free Text records take their size choice from the frame "テキスト", the
+// other text kinds from the frame "部品文字".
+void AppendText(std::string& out, std::string_view line, const ConversionOptions& options,
+                ConversionState& state, FieldViews& views) {
+    state.unexpectedLine = false;
+    // Several blanks after the closing quote read like one.
+    SplitTextRecordViews(line, views);
+    Rewrites rewrites;
+    ScaleCheckedColumns(views, kTextChecked, rewrites, state);
+    RequireField(views, 4);
+    const bool freeText = HasRecordKind(line, RecordKind::Text);
+    const bool sizeGiven = freeText ? options.freeTextSizeGiven : options.partTextSizeGiven;
+    const std::string& sizeText = freeText ? options.freeTextSizeText : options.partTextSizeText;
+    const double size = sizeGiven ? StrictNumber(sizeText)
+                                  : LeadingNumber(views[4]) * static_cast<double>(state.scaleFactor) +
+                                        static_cast<double>(state.roundingAddend);
+    rewrites.Set(4, std::fabs(std::floor(size)));
+    AppendFields(out, views, rewrites);
+}
+
+template <typename Append>
+std::string OneRecord(Append&& append) {
+    std::string out;
+    FieldViews views;
+    append(out, views);
+    return out;
 }
 
 bool IsBlankLine(std::string_view line) { return TrimBlanks(line).empty(); }
@@ -74,53 +165,47 @@ void CheckRange(std::int32_t value, ConversionState& state) {
 
 void ScaleField(FieldList& fields, std::size_t index, bool checkRange, ConversionState& state) {
     std::string& field = FieldAt(fields, index);
-    const double value = LeadingNumber(field);
-    const double scaled = std::floor(value * static_cast<double>(state.scaleFactor) +
-                                     static_cast<double>(state.roundingAddend));
+    const double scaled = ScaledValue(field, state);
     field = NumberText(scaled);
     if (checkRange) CheckRange(ToInt32(scaled), state);
 }
 
 std::string ScalePartRecord(std::string_view line, ConversionState& state) {
-    return ScaleGeometry(line, {kPartChecked, {}}, state);
+    return OneRecord([&](std::string& out, FieldViews& views) {
+        AppendGeometry(out, line, {kPartChecked, {}}, state, views);
+    });
 }
 
 std::string ScaleLineRecord(std::string_view line, ConversionState& state) {
-    return ScaleGeometry(line, {kLineChecked, kLineCapped}, state);
+    return OneRecord([&](std::string& out, FieldViews& views) {
+        AppendGeometry(out, line, {kLineChecked, kLineCapped}, state, views);
+    });
 }
 
 std::string ScaleArcRecord(std::string_view line, ConversionState& state) {
-    return ScaleGeometry(line, {kArcChecked, kArcCapped}, state);
+    return OneRecord([&](std::string& out, FieldViews& views) {
+        AppendGeometry(out, line, {kArcChecked, kArcCapped}, state, views);
+    });
 }
 
 std::string ScalePinRecord(std::string_view line, const ConversionOptions& options,
                            ConversionState& state) {
-    FieldList fields;
-    (void)ScaleGeometry(line, {kPinChecked, {}}, state, &fields);
-    if (options.pinLengthGiven) ApplyPinLength(fields, LeadingNumber(options.pinLengthText));
-    return JoinFields(fields);
+    return OneRecord([&](std::string& out, FieldViews& views) {
+        AppendGeometry(out, line, {kPinChecked, {}}, state, views, &options);
+    });
 }
 
 std::string ScaleJuncRecord(std::string_view line, ConversionState& state) {
-    return ScaleGeometry(line, {kJuncChecked, {}}, state);
+    return OneRecord([&](std::string& out, FieldViews& views) {
+        AppendGeometry(out, line, {kJuncChecked, {}}, state, views);
+    });
 }
 
 std::string ScaleTextRecord(std::string_view line, const ConversionOptions& options,
                             ConversionState& state) {
-    state.unexpectedLine = false;
-    // Several blanks after the closing quote read like one.
-    FieldList fields = DropEmptyFieldsAfterText(SplitFieldsQuotedUnpadded(line));
-    ScaleField(fields, 2, true, state);
-    ScaleField(fields, 3, true, state);
-    const bool freeText = HasRecordKind(line, RecordKind::Text);
-    const bool sizeGiven = freeText ? options.freeTextSizeGiven : options.partTextSizeGiven;
-    const std::string& sizeText = freeText ? options.freeTextSizeText : options.partTextSizeText;
-    std::string& sizeField = FieldAt(fields, 4);
-    const double size = sizeGiven ? StrictNumber(sizeText)
-                                  : LeadingNumber(sizeField) * static_cast<double>(state.scaleFactor) +
-                                        static_cast<double>(state.roundingAddend);
-    sizeField = NumberText(std::fabs(std::floor(size)));
-    return JoinFields(fields);
+    return OneRecord([&](std::string& out, FieldViews& views) {
+        AppendText(out, line, options, state, views);
+    });
 }
 
 ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptions& options,
@@ -131,6 +216,8 @@ ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptio
 
     std::string result;
     result.reserve(text.size() + text.size() / 8 + 16);
+    FieldViews views;
+    views.reserve(16);
     try {
         std::size_t start = 0;
         bool first = true;
@@ -143,32 +230,38 @@ ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptio
                 line = line.substr(0, cr);
             }
 
-            std::string converted;
-            std::string_view out = line;
+            if (!first) result += "\r\n";
+            first = false;
             if (const auto kind = FindRecordKind(line, kDispatchOrder)) {
                 switch (*kind) {
-                    case RecordKind::Part: converted = ScalePartRecord(line, state); break;
-                    case RecordKind::Line: converted = ScaleLineRecord(line, state); break;
-                    case RecordKind::Arc: converted = ScaleArcRecord(line, state); break;
-                    case RecordKind::Pin: converted = ScalePinRecord(line, options, state); break;
-                    case RecordKind::Junc: converted = ScaleJuncRecord(line, state); break;
-                    default: converted = ScaleTextRecord(line, options, state); break;
+                    case RecordKind::Part:
+                        AppendGeometry(result, line, {kPartChecked, {}}, state, views);
+                        break;
+                    case RecordKind::Line:
+                        AppendGeometry(result, line, {kLineChecked, kLineCapped}, state, views);
+                        break;
+                    case RecordKind::Arc:
+                        AppendGeometry(result, line, {kArcChecked, kArcCapped}, state, views);
+                        break;
+                    case RecordKind::Pin:
+                        AppendGeometry(result, line, {kPinChecked, {}}, state, views, &options);
+                        break;
+                    case RecordKind::Junc:
+                        AppendGeometry(result, line, {kJuncChecked, {}}, state, views);
+                        break;
+                    default: AppendText(result, line, options, state, views); break;
                 }
-                out = converted;
             } else if (HasRecordKind(line, RecordKind::PartEnd) ||
                        HasRecordKind(line, RecordKind::Font)) {
+                result += line;
                 state.unexpectedLine = false;
             } else if (IsBlankLine(line)) {
-                out = {};
                 state.unexpectedLine = false;
             } else {
+                result += line;
                 state.unexpectedLine = true;
             }
             if (!state.rangeOk) return ConversionRefusal::OutOfRange;
-
-            if (!first) result += "\r\n";
-            result += out;
-            first = false;
         }
     } catch (const StepFailure&) {
         return ConversionRefusal::UnexpectedData;

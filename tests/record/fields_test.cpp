@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "record/failure.h"
 
 namespace kelo {
@@ -64,6 +66,30 @@ TEST(FieldAt, MissingFieldFails) {
 TEST(DropEmptyFieldsAfterText, ReadsLikeSingleBlanks) {
     EXPECT_EQ(DropEmptyFieldsAfterText(SplitFieldsQuoted("Ref \"R1\"  10 20")),
               (Fields{"  Ref", "\"R1\"", "   10", "20"}));
+}
+
+// The view splitters that the conversion uses read every line exactly as the
+// list splitters do.
+TEST(FieldViews, MatchTheListSplitters) {
+    const auto strings = [](const FieldViews& views) { return Fields(views.begin(), views.end()); };
+    std::mt19937 random(4711);
+    const char alphabet[] = {' ', ' ', ' ', '"', 'a', '1', '-', '\t', 'R'};
+    FieldViews views;
+    for (int round = 0; round < 5000; ++round) {
+        std::string line;
+        const int length = static_cast<int>(random() % 24);
+        for (int i = 0; i < length; ++i) line += alphabet[random() % sizeof alphabet];
+        if (round % 7 == 0) line += "日";
+        SCOPED_TRACE(line);
+        SplitFieldViews(line, views);
+        EXPECT_EQ(strings(views), SplitFields(line));
+        if (line.find('"') == std::string::npos) {
+            EXPECT_THROW(SplitTextRecordViews(line, views), StepFailure);
+            continue;
+        }
+        SplitTextRecordViews(line, views);
+        EXPECT_EQ(strings(views), DropEmptyFieldsAfterText(SplitFieldsQuotedUnpadded(line)));
+    }
 }
 
 }  // namespace
