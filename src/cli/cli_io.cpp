@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include "codepage/codepage.h"
@@ -14,13 +16,6 @@ namespace {
 
 std::string ReadAll(std::FILE* file, const std::string& name) {
     std::string bytes;
-    // A regular file is read in one piece into a buffer of its size; pipes
-    // grow the buffer as they go.
-    struct stat info {};
-    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    }
     char buffer[1 << 16];
     while (true) {
         const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
@@ -38,18 +33,58 @@ void WriteAll(std::FILE* file, const std::string& bytes) {
 
 }  // namespace
 
-std::string ReadInput(const ParsedArgs& args, const CliStreams& streams) {
+InputText::InputText(InputText&& other) noexcept { *this = std::move(other); }
+
+InputText& InputText::operator=(InputText&& other) noexcept {
+    if (this == &other) return *this;
+    Release();
+    const bool ownsView = other.mapped_ == nullptr;
+    const std::size_t offset =
+        ownsView && !other.view_.empty() ? static_cast<std::size_t>(other.view_.data() - other.owned_.data()) : 0;
+    owned_ = std::move(other.owned_);
+    mapped_ = std::exchange(other.mapped_, nullptr);
+    mappedSize_ = std::exchange(other.mappedSize_, 0);
+    view_ = ownsView ? std::string_view(owned_).substr(offset, other.view_.size()) : other.view_;
+    other.view_ = {};
+    return *this;
+}
+
+InputText::~InputText() { Release(); }
+
+void InputText::Release() {
+    if (mapped_ != nullptr) munmap(mapped_, mappedSize_);
+    mapped_ = nullptr;
+    mappedSize_ = 0;
+    view_ = {};
+}
+
+InputText ReadInputText(const ParsedArgs& args, const CliStreams& streams) {
     const std::string path = args.positionals.empty() ? "-" : args.positionals.back();
-    std::string bytes;
+    InputText input;
+    std::string_view bytes;
     if (path == "-") {
-        bytes = ReadAll(streams.in, "standard input");
+        input.owned_ = ReadAll(streams.in, "standard input");
+        bytes = input.owned_;
     } else {
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                    &std::fclose);
         if (!file) {
             throw UsageError("cannot open " + path + ": " + std::strerror(errno));
         }
-        bytes = ReadAll(file.get(), path);
+        struct stat info {};
+        if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+            const auto size = static_cast<std::size_t>(info.st_size);
+            void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(file.get()), 0);
+            if (mapped != MAP_FAILED) {
+                input.mapped_ = mapped;
+                input.mappedSize_ = size;
+                bytes = std::string_view(static_cast<const char*>(mapped), size);
+            }
+        }
+        if (input.mapped_ == nullptr) {
+            input.owned_ = ReadAll(file.get(), path);
+            bytes = input.owned_;
+        }
     }
     if (args.encoding == "cp932") {
         auto decoded = Cp932ToUtf8(bytes);
@@ -57,14 +92,22 @@ std::string ReadInput(const ParsedArgs& args, const CliStreams& streams) {
             throw UsageError("input is not valid cp932 at byte offset " +
                              std::to_string(error->offset));
         }
-        return std::get<std::string>(std::move(decoded));
+        input.Release();
+        input.owned_ = std::get<std::string>(std::move(decoded));
+        input.view_ = input.owned_;
+        return input;
     }
     std::size_t start = 0;
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
-    if (const auto bad = FindInvalidUtf8(std::string_view(bytes).substr(start))) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") start = 3;
+    if (const auto bad = FindInvalidUtf8(bytes.substr(start))) {
         throw UsageError("input is not valid UTF-8 at byte offset " + std::to_string(*bad + start));
     }
-    return start == 0 ? bytes : bytes.substr(start);
+    input.view_ = bytes.substr(start);
+    return input;
+}
+
+std::string ReadInput(const ParsedArgs& args, const CliStreams& streams) {
+    return std::string(ReadInputText(args, streams).View());
 }
 
 void WriteResult(const std::string& text, const ParsedArgs& args, const CliStreams& streams) {

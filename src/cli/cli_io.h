@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli_args.h"
@@ -30,6 +31,32 @@ struct CliStreams {
 // UsageError for an unreadable file or bytes not valid in the encoding
 // (naming the byte offset).
 [[nodiscard]] std::string ReadInput(const ParsedArgs& args, const CliStreams& streams);
+
+// The input of a command without copies: a regular file is mapped, a pipe
+// read into memory, cp932 decoded. The view lives as long as the object.
+class InputText {
+public:
+    InputText() = default;
+    InputText(InputText&& other) noexcept;
+    InputText& operator=(InputText&& other) noexcept;
+    InputText(const InputText&) = delete;
+    InputText& operator=(const InputText&) = delete;
+    ~InputText();
+
+    [[nodiscard]] std::string_view View() const { return view_; }
+
+private:
+    friend InputText ReadInputText(const ParsedArgs& args, const CliStreams& streams);
+    void Release();
+
+    std::string owned_;
+    void* mapped_ = nullptr;
+    std::size_t mappedSize_ = 0;
+    std::string_view view_;
+};
+
+// ReadInput's reading and checks, keeping the input where it lies.
+[[nodiscard]] InputText ReadInputText(const ParsedArgs& args, const CliStreams& streams);
 
 // Writes a result text to standard output in the chosen encoding, byte for byte.
 void WriteResult(const std::string& text, const ParsedArgs& args, const CliStreams& streams);

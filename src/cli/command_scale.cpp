@@ -97,7 +97,8 @@ int RunScaleCommand(const std::vector<std::string>& args, const CliStreams& stre
         options.freeTextSizeText = SizeBoxValue("--text-size", *n, kTextSizeBounds);
     }
     const std::string typed = parsed.Value("--factor").value_or("1.0");
-    const std::string input = ReadInput(parsed, streams);
+    const InputText inputText = ReadInputText(parsed, streams);
+    const std::string_view input = inputText.View();
 
     const std::string unexpected(kUnexpectedDataMessage);
     try {
