@@ -100,8 +100,8 @@ EditFailure ApplyArcEdit(RecordLineList& lines, const ArcEditValues& values) {
     const EditFailure failure = TrapStepFailure(kArcEditErr, [&] {
         for (std::string& line : lines) {
             if (!HasRecordKind(line, RecordKind::Arc)) continue;
-            RewriteTrimmed(line,
-                           [&](const std::string& trimmed) { return EditArcRecord(trimmed, values); });
+            RewriteTrimmed(
+                line, [&](const std::string& trimmed) { return EditArcRecord(trimmed, values); });
         }
     });
     if (!failure) CompactRecordLines(lines);

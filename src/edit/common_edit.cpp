@@ -52,8 +52,8 @@ MovedFields FieldsToMove(RecordKind kind) {
 std::string MoveRecord(const std::string& line, RecordKind kind, double dx, double dy,
                        bool stripFonts) {
     const bool textKind = IsTextKind(kind);
-    FieldList fields = textKind ? DropEmptyFieldsAfterText(SplitFieldsQuoted(line))
-                                : SplitFieldsPadded(line);
+    FieldList fields =
+        textKind ? DropEmptyFieldsAfterText(SplitFieldsQuoted(line)) : SplitFieldsPadded(line);
     const MovedFields moved = FieldsToMove(kind);
     for (const std::size_t index : moved.x) MoveField(fields, index, dx);
     for (const std::size_t index : moved.y) MoveField(fields, index, dy);

@@ -76,8 +76,9 @@ EditFailure ApplyDisplayEdit(RecordLineList& lines, const DisplayEditValues& val
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const DisplayRowValues* row = RowFor(lines, i, values);
             if (row == nullptr) continue;
-            RewriteTrimmed(lines[i],
-                           [&](const std::string& trimmed) { return EditTextRecord(trimmed, *row); });
+            RewriteTrimmed(lines[i], [&](const std::string& trimmed) {
+                return EditTextRecord(trimmed, *row);
+            });
         }
     });
     if (!failure) CompactRecordLines(lines);

@@ -17,16 +17,16 @@ struct CommonEditValues {
 
 // Arc panel: Text1 to Text3, Combo1, Combo13, Combo14, Check2, Option1 to Option3.
 struct ArcEditValues {
-    std::string startAngle;  // Text1 "始点"
-    std::string endAngle;    // Text2 "終点"
-    std::string radius;      // Text3 "半径"
-    std::string style;       // Combo1 "線種"
-    std::string startArrow;  // Combo13 "始点矢印"
-    std::string endArrow;    // Combo14 "終点矢印"
-    bool gridSnap = false;   // Check2: enables the three snap options
-    bool snapStart = false;  // Option1
-    bool snapEnd = false;    // Option2
-    bool snapCentre = false; // Option3
+    std::string startAngle;   // Text1 "始点"
+    std::string endAngle;     // Text2 "終点"
+    std::string radius;       // Text3 "半径"
+    std::string style;        // Combo1 "線種"
+    std::string startArrow;   // Combo13 "始点矢印"
+    std::string endArrow;     // Combo14 "終点矢印"
+    bool gridSnap = false;    // Check2: enables the three snap options
+    bool snapStart = false;   // Option1
+    bool snapEnd = false;     // Option2
+    bool snapCentre = false;  // Option3
 };
 
 // One row of the display panel (Ref, Val or Name).
@@ -47,12 +47,12 @@ struct DisplayEditValues {
 
 // Line end-point panel: Check10, Combo15, Combo16, Check11, Combo17, Combo18.
 struct LineEndPointValues {
-    bool startGrid = false;      // Check10
-    std::string startDx = "0";   // Combo15
-    std::string startDy = "0";   // Combo16
-    bool endGrid = false;        // Check11
-    std::string endDx = "0";     // Combo17
-    std::string endDy = "0";     // Combo18
+    bool startGrid = false;     // Check10
+    std::string startDx = "0";  // Combo15
+    std::string startDy = "0";  // Combo16
+    bool endGrid = false;       // Check11
+    std::string endDx = "0";    // Combo17
+    std::string endDy = "0";    // Combo18
 };
 
 // Element count panel: Text7 (element count, field 8), Text8 (total, field 7).

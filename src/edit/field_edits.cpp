@@ -6,7 +6,9 @@
 
 namespace kelo {
 
-double SnapToGrid(double v) { return std::floor(v / 100.0 + 0.5) * 100.0; }
+double SnapToGrid(double v) {
+    return std::floor(v / 100.0 + 0.5) * 100.0;
+}
 
 std::int32_t ReplaceBits(std::int32_t word, std::int32_t mask, std::int32_t code) {
     return (word & ~mask) | code;
@@ -26,6 +28,8 @@ std::int32_t FieldAsInt32(const FieldList& fields, std::size_t index) {
     return ToInt32(LeadingNumber(FieldAt(fields, index)));
 }
 
-std::string IntegerText(std::int32_t value) { return std::to_string(value); }
+std::string IntegerText(std::int32_t value) {
+    return std::to_string(value);
+}
 
 }  // namespace kelo

@@ -42,8 +42,8 @@ EditFailure ApplyLineEndPointEdit(RecordLineList& lines, const LineEndPointValue
     return TrapStepFailure(kLineEndPointEditErr, [&] {
         for (std::string& line : lines) {
             if (!IsLineOutsideParts(line, insidePart)) continue;
-            RewriteTrimmed(line,
-                           [&](const std::string& trimmed) { return EditLineRecord(trimmed, values); });
+            RewriteTrimmed(
+                line, [&](const std::string& trimmed) { return EditLineRecord(trimmed, values); });
         }
     });
 }

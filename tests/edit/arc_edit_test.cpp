@@ -30,9 +30,9 @@ TEST(ArcEdit, StyleWord) {
         const char* style;
         const char* expected;
     } cases[] = {
-        {"33281", "実線", "32769"}, {"1", "塗潰し有", "32769"},  {"32769", "塗潰し無", "1"},
-        {"513", "２点鎖線", "2049"}, {"32768", "破線", "33793"}, {"7", "", "7"},
-        {"1.5e3", "点線", "513"},   {"99999", "１点鎖線", "34305"},
+        {"33281", "実線", "32769"},  {"1", "塗潰し有", "32769"},     {"32769", "塗潰し無", "1"},
+        {"513", "２点鎖線", "2049"}, {"32768", "破線", "33793"},     {"7", "", "7"},
+        {"1.5e3", "点線", "513"},    {"99999", "１点鎖線", "34305"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.style);
@@ -75,8 +75,8 @@ TEST(ArcEdit, SnapUsesTheNewRadiusAndAngle) {
 }
 
 TEST(ArcEdit, EditsArcsInsidePartBlocksAndLeavesOthers) {
-    RecordLineList lines = {"Part 0 0 0 0 0 0 1 1", " Arc 0 0 100 0 90 0 1 0 0 ", "Line  1 2 3 4 8 1 0 0",
-                            "PartEnd"};
+    RecordLineList lines = {"Part 0 0 0 0 0 0 1 1", " Arc 0 0 100 0 90 0 1 0 0 ",
+                            "Line  1 2 3 4 8 1 0 0", "PartEnd"};
     ArcEditValues values;
     values.startAngle = "10";
     ASSERT_FALSE(ApplyArcEdit(lines, values));

@@ -8,8 +8,8 @@ namespace kelo {
 namespace {
 
 TEST(SnapToGrid, RoundsToHundredsHalvesUp) {
-    const std::pair<double, double> cases[] = {
-        {149, 100}, {150, 200}, {-150, -100}, {-151, -200}, {-50, 0}, {149.5, 100}, {0, 0}};
+    const std::pair<double, double> cases[] = {{149, 100}, {150, 200},   {-150, -100}, {-151, -200},
+                                               {-50, 0},   {149.5, 100}, {0, 0}};
     for (const auto& [in, out] : cases) EXPECT_EQ(SnapToGrid(in), out) << in;
 }
 
@@ -50,27 +50,20 @@ TEST(DisplayEdit, WritesPlacementAndRotationBits) {
 
 TEST(DisplayEdit, RowsPinNamesAndGrid) {
     RecordLineList lines = {
-        "Name \"first\" 149 -151 65 0",
-        "Pin 0 0 100 0 0",
-        "  Name \"pin\"  149 151 65 0  ",
-        "No \"1\" 149 151 65 0",
-        "Name \"after No\" 149 151 65 0",
-        "Val  \"V\" 150 250 65 0",
-        "Ref \"R\" 149 -151 65  0",
-        "Text \"T\" 149 151 65 0",
+        "Name \"first\" 149 -151 65 0",   "Pin 0 0 100 0 0",
+        "  Name \"pin\"  149 151 65 0  ", "No \"1\" 149 151 65 0",
+        "Name \"after No\" 149 151 65 0", "Val  \"V\" 150 250 65 0",
+        "Ref \"R\" 149 -151 65  0",       "Text \"T\" 149 151 65 0",
     };
     DisplayEditValues values;
     values.ref.grid = true;
     values.name = {"横：中", "", "", true};
     ASSERT_FALSE(ApplyDisplayEdit(lines, values));
     const RecordLineList expected = {
-        "Name \"first\" 100 -200 65 6",
-        "Pin 0 0 100 0 0",
+        "Name \"first\" 100 -200 65 6", "Pin 0 0 100 0 0",
         "Name \"pin\"  149 151 65 0",  // a pin's name: only trimmed
-        "No \"1\" 149 151 65 0",
-        "Name \"after No\" 100 200 65 6",
-        "Val \"V\" 150 250 65 0",
-        "Ref \"R\" 100 -200 65 0",
+        "No \"1\" 149 151 65 0",        "Name \"after No\" 100 200 65 6",
+        "Val \"V\" 150 250 65 0",       "Ref \"R\" 100 -200 65 0",
         "Text \"T\" 149 151 65 0",
     };
     EXPECT_EQ(lines, expected);

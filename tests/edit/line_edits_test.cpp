@@ -13,7 +13,8 @@ TEST(LineEndPointEdit, GridAndOffsets) {
         LineEndPointValues values;
         const char* expected;
     } cases[] = {
-        {"Line 149 251 300 400 8 1 0 0", {true, "0", "0", false, "+3", "0"},
+        {"Line 149 251 300 400 8 1 0 0",
+         {true, "0", "0", false, "+3", "0"},
          "Line 100 300 303 400 8 1 0 0"},
         {"Line 149.5 0 0 0 8 1 0 0", {true, "0", "0", false, "", ""}, "Line 200 0 0 0 8 1 0 0"},
         {"Line 149.4 0 0 0 8 1 0 0", {true, "0", "0", false, "", ""}, "Line 100 0 0 0 8 1 0 0"},
@@ -33,8 +34,9 @@ TEST(LineEndPointEdit, GridAndOffsets) {
 }
 
 TEST(LineEndPointEdit, LeavesPartBlocksAndOtherRecordsAlone) {
-    RecordLineList lines = {" Line 1 1 1 1 8 1 0 0", " Part 0 0 0 0 0 0 1 1 ", " Line 1 1 1 1 8 1 0 0",
-                            " PartEnd ", " Line 1 1 1 1 8 1 0 0", " Junc 1 1 "};
+    RecordLineList lines = {" Line 1 1 1 1 8 1 0 0", " Part 0 0 0 0 0 0 1 1 ",
+                            " Line 1 1 1 1 8 1 0 0", " PartEnd ",
+                            " Line 1 1 1 1 8 1 0 0", " Junc 1 1 "};
     ASSERT_FALSE(ApplyLineEndPointEdit(lines, {false, "+1", "0", false, "0", "0"}));
     EXPECT_EQ(lines, (RecordLineList{"Line 2 1 1 1 8 1 0 0", " Part 0 0 0 0 0 0 1 1 ",
                                      " Line 1 1 1 1 8 1 0 0", " PartEnd ", "Line 2 1 1 1 8 1 0 0",
@@ -116,7 +118,8 @@ TEST(ElementCountEdit, WritesTextsVerbatim) {
 }
 
 TEST(ElementCountEdit, FailureStopsAtTheRecord) {
-    RecordLineList lines = {" Part 1 2 3 4 5 6 1 1 ", " Part 1 2 3 4 5 6 1 ", " Part 1 2 3 4 5 6 1 1 "};
+    RecordLineList lines = {" Part 1 2 3 4 5 6 1 1 ", " Part 1 2 3 4 5 6 1 ",
+                            " Part 1 2 3 4 5 6 1 1 "};
     EXPECT_EQ(ApplyElementCountEdit(lines, {"3", ""}), "SosiEditErr");
     EXPECT_EQ(lines, (RecordLineList{"Part 1 2 3 4 5 6 1 3", "Part 1 2 3 4 5 6 1",
                                      " Part 1 2 3 4 5 6 1 1 "}));

@@ -21,8 +21,7 @@ TEST(TextEditRun, TextWithoutLineFeedIsRefused) {
 TEST(TextEditRun, WritesLfEndsWithoutTrailingBlanks) {
     EditPanelValues values;
     values.switches.common = true;
-    const TextEditRunResult result =
-        RunTextEdits("Line 1 2 3 4 8 1 0 0 \r\nJunc  5 6\r\n", values);
+    const TextEditRunResult result = RunTextEdits("Line 1 2 3 4 8 1 0 0 \r\nJunc  5 6\r\n", values);
     EXPECT_FALSE(result.refused);
     EXPECT_EQ(result.text, "Line 1 2 3 4 8 1 0 0\nJunc 5 6\n");
     EXPECT_TRUE(result.messages.empty());
