@@ -17,14 +17,20 @@ std::string Padded(std::string_view field) {
 // separate, blanks at the ends vanish, an empty text gives one empty field.
 template <typename Add>
 void ForEachField(std::string_view text, Add&& add) {
-    text = TrimBlanks(text);
+    // One pass over the characters: the fields are short, so a plain loop
+    // beats searching for each blank.
+    std::size_t end = text.size();
+    while (end > 0 && text[end - 1] == kBlank) --end;
+    std::size_t i = 0;
+    while (i < end && text[i] == kBlank) ++i;
     while (true) {
-        const auto blank = text.find(kBlank);
-        if (blank == std::string_view::npos) break;
-        add(text.substr(0, blank));
-        text = TrimBlanks(text.substr(blank));
+        std::size_t j = i;
+        while (j < end && text[j] != kBlank) ++j;
+        add(text.substr(i, j - i));
+        if (j == end) return;
+        i = j;
+        while (text[i] == kBlank) ++i;
     }
-    add(text);
 }
 
 // Appends the blank-separated fields of `text`, padding each but the last

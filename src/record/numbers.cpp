@@ -145,12 +145,14 @@ double StrictNumber(std::string_view text) {
 
 void AppendNumberText(std::string& out, double value) {
     if (!std::isfinite(value)) throw StepFailure("number cannot be written");
-    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-        std::array<char, 24> buffer{};
-        const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                             static_cast<long long>(value));
-        out.append(buffer.data(), end);
-        return;
+    if (std::fabs(value) < 1e15) {
+        const auto whole = static_cast<long long>(value);
+        if (static_cast<double>(whole) == value) {
+            std::array<char, 24> buffer{};
+            const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
+            out.append(buffer.data(), end);
+            return;
+        }
     }
     out += NumberText(value);
 }

@@ -29,8 +29,11 @@ bool HasRecordKind(std::string_view line, RecordKind kind) {
 }
 
 std::optional<RecordKind> FindRecordKind(std::string_view line, std::span<const RecordKind> order) {
+    std::size_t start = 0;
+    while (start < line.size() && line[start] == kBlank) ++start;
+    const std::string_view rest = line.substr(start);
     for (const RecordKind kind : order) {
-        if (HasRecordKind(line, kind)) return kind;
+        if (rest.starts_with(KeywordText(kind))) return kind;
     }
     return std::nullopt;
 }

@@ -1,5 +1,8 @@
 #include "record/text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace kelo {
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -57,6 +60,14 @@ std::optional<std::size_t> FindInvalidUtf8(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     std::size_t i = 0;
     while (i < text.size()) {
+        // Runs of ASCII, eight bytes at a time.
+        while (i + 8 <= text.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) != 0) break;
+            i += 8;
+        }
+        if (i >= text.size()) break;
         const unsigned char lead = byte(i);
         if (lead < 0x80U) {
             ++i;
