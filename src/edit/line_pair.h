@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelo {
+
+// The two Line records that connect and join work on, each split at every
+// single blank (two blanks in a row give an empty field).
+struct LinePair {
+    std::string firstRecord;
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+};
+
+// The steps that connect and join share: nothing when the text holds fewer
+// than two Line records; `tooMany` set when it holds three or more. Throws
+// StepFailure when a Line record has no LF after it.
+struct LinePairSearch {
+    std::optional<LinePair> pair;
+    bool tooMany = false;
+};
+[[nodiscard]] LinePairSearch FindLinePair(std::string_view clipboardText);
+
+// The record split at every single blank.
+[[nodiscard]] std::vector<std::string> SplitAtEachBlank(std::string_view record);
+
+// Whether the text holds a line that begins, after its blanks, with "Line ".
+[[nodiscard]] bool HoldsLineRecord(std::string_view text);
+
+}  // namespace kelo

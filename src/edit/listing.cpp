@@ -1,0 +1,73 @@
+#include "edit/listing.h"
+
+#include "record/failure.h"
+#include "record/record_kind.h"
+#include "record/text.h"
+
+namespace kelo {
+
+namespace {
+
+// From this line number on, the listing stops at the next record that the
+// line limit covers, unless a part has been seen.
+constexpr std::size_t kLineLimit = 200;
+
+constexpr std::initializer_list<RecordKind> kListingOrder = {
+    RecordKind::Pin, RecordKind::No,  RecordKind::Name, RecordKind::Part, RecordKind::PartEnd,
+    RecordKind::Ref, RecordKind::Val, RecordKind::Line, RecordKind::Text, RecordKind::Arc,
+};
+
+// The listing line of a record of `kind` (not Part or PartEnd).
+std::string ListRecord(RecordKind kind, std::string_view line) {
+    switch (kind) {
+        case RecordKind::Pin:
+            return ListPinRecord(SplitFieldsPadded(line));
+        case RecordKind::Line:
+            return ListLineRecord(SplitFieldsPadded(line));
+        case RecordKind::Arc:
+            return ListArcRecord(SplitFieldsPadded(line));
+        default:
+            return ListTextRecord(DropEmptyFieldsAfterText(SplitFieldsQuoted(line)));
+    }
+}
+
+bool LineLimitApplies(RecordKind kind) {
+    return kind == RecordKind::No || kind == RecordKind::Name || kind == RecordKind::Line ||
+           kind == RecordKind::Text || kind == RecordKind::Arc;
+}
+
+}  // namespace
+
+std::string ListCoordinates(std::string_view clipboardText) {
+    std::string listing;
+    bool seenPart = false;
+    std::size_t number = 0;
+    std::size_t start = 0;
+    try {
+        for (; start <= clipboardText.size(); ++number) {
+            std::size_t end = clipboardText.find('\n', start);
+            if (end == std::string_view::npos) end = clipboardText.size();
+            std::string_view line = TrimBlanks(clipboardText.substr(start, end - start));
+            start = end + 1;
+            line = line.substr(0, line.find('\r'));
+
+            const auto kind = FindRecordKind(line, kListingOrder);
+            if (!kind) continue;
+            if (*kind == RecordKind::Part) {
+                listing += "Part\r\n";
+                seenPart = true;
+            } else if (*kind == RecordKind::PartEnd) {
+                listing += "PartEnd\r\n";
+                if (number >= kLineLimit) break;
+            } else {
+                listing += ListRecord(*kind, line);
+                if (LineLimitApplies(*kind) && number >= kLineLimit && !seenPart) break;
+            }
+        }
+    } catch (const StepFailure&) {
+        // A record that cannot be listed ends the listing silently.
+    }
+    return listing;
+}
+
+}  // namespace kelo
