@@ -106,3 +106,64 @@ TEST(TextEditRun, OnlyFontLinesStrippedGiveTheEmptyText) {
 
 }  // namespace
 }  // namespace kelo
+
+namespace kelo {
+namespace {
+
+// Every edit on, over records that are broken in every way the clipboard can
+// bring: the run must neither crash nor write a CR or a blank before a line end.
+TEST(TextEditRun, BrokenRecordsNeverCrashTheRun) {
+    EditPanelValues values;
+    values.switches = {true, true, true, true, true, true};
+    values.common = {"+5", "-5", true};
+    values.arc = {"360", "0", "5000", "塗潰し有", "有", "無", true, true, false, false};
+    values.display.ref = {"横：中", "縦：中", "270", true};
+    values.display.name = {"横：左", "縦：上", "0", true};
+    values.lineEnds = {true, "1e308", "-1e308", false, "abc", ""};
+    values.elements = {"99", "0"};
+    values.lineKind = {"ワイヤ", "バス", "ライン"};
+    const char* broken[] = {
+        "Part",
+        "Part \"Line \" 1 2",
+        "PartEnd x",
+        "Line",
+        "Line 1e999 0 0 0 8 1 0 0",
+        "Line 1 2 3 4 8 1e300",
+        "Line -3e9 0 0 0 8 1 0 0",
+        "Arc 1 2 3 4 5 6 nan 0 0",
+        "Arc 0 0 1e308 1e308 0 0 1 0 0",
+        "Arc 0 0 100 0 90 0 -5e9 0 0",
+        "Ref",
+        "Ref \"",
+        "Ref \"\"\"  ",
+        "Name \"a\" \t 1 2 3 99999999999",
+        "Val \"x\"1 2 3 4",
+        "Text \"Pin \" 1 2 3 8192",
+        "Font",
+        "  \t \r ",
+        "Junc",
+        "Junc 1e400 -1e400",
+        "Pin 1 2",
+        "No \"1\" 1 2 3 4.5",
+        "\xE3\x81\x82 \"\xE3\x81\x82\" 1",
+    };
+    std::string all;
+    for (const char* line : broken) {
+        SCOPED_TRACE(line);
+        all += std::string(line) + "\r\n";
+        // Alone, behind a good record, and all together.
+        for (const std::string& text :
+             {std::string(line) + "\n", "Junc 1 1\n" + std::string(line)}) {
+            const TextEditRunResult result = RunTextEdits(text, values);
+            EXPECT_FALSE(result.refused);
+            EXPECT_EQ(result.text.find('\r'), std::string::npos);
+            EXPECT_EQ(result.text.find(" \n"), std::string::npos);
+        }
+    }
+    const TextEditRunResult result = RunTextEdits(all, values);
+    EXPECT_FALSE(result.refused);
+    EXPECT_EQ(result.text.find('\r'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kelo
