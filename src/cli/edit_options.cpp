@@ -199,15 +199,15 @@ const std::vector<OptionSpec>& EditOptionSpecs() {
 
 void ApplyEditOptions(const ParsedArgs& p, EditPanelValues& values) {
     TextEditSwitches& on = values.switches;
-    on.common |= ApplyCommon(p, values.common) | p.Has("--common");
-    on.arc |= ApplyArc(p, values.arc) | p.Has("--arc");
+    on.common |= ApplyCommon(p, values.common) || p.Has("--common");
+    on.arc |= ApplyArc(p, values.arc) || p.Has("--arc");
     bool display = ApplyDisplayRow(p, "--ref", values.display.ref);
     display |= ApplyDisplayRow(p, "--val", values.display.val);
     display |= ApplyDisplayRow(p, "--name", values.display.name);
-    on.display |= display | p.Has("--display");
-    on.lineEnds |= ApplyLineEnds(p, values.lineEnds) | p.Has("--line-ends");
-    on.elements |= ApplyElements(p, values.elements) | p.Has("--elements");
-    on.lineKind |= ApplyLineKind(p, values.lineKind) | p.Has("--line-kind");
+    on.display |= display || p.Has("--display");
+    on.lineEnds |= ApplyLineEnds(p, values.lineEnds) || p.Has("--line-ends");
+    on.elements |= ApplyElements(p, values.elements) || p.Has("--elements");
+    on.lineKind |= ApplyLineKind(p, values.lineKind) || p.Has("--line-kind");
 }
 
 }  // namespace kelo::cli
