@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+// Recording fakes of the platform services for widget tests.
+namespace kelo::test {
+
+// An in-process clipboard: holds a text or nothing, records every write.
+class FakeClipboard final : public platform::Clipboard {
+public:
+    [[nodiscard]] bool HoldsText() const override { return text.has_value(); }
+    [[nodiscard]] std::string Text() const override { return text.value_or(""); }
+    void Clear() override {
+        text.reset();
+        ++clears;
+    }
+    void SetText(const std::string& newText) override {
+        text = newText;
+        writes.push_back(newText);
+    }
+
+    std::optional<std::string> text;
+    std::vector<std::string> writes;
+    int clears = 0;
+};
+
+class FakeWindowActivator final : public platform::WindowActivator {
+public:
+    void ActivateByTitle(const std::string& title) override { titles.push_back(title); }
+    std::vector<std::string> titles;
+};
+
+class FakeHelpViewer final : public platform::HelpViewer {
+public:
+    void ShowHelp(QWidget* owner) override { owners.push_back(owner); }
+    std::vector<QWidget*> owners;
+};
+
+class FakeMouseCapture final : public platform::MouseCapture {
+public:
+    void Release() override { ++releases; }
+    int releases = 0;
+};
+
+// Records each message; also whether the busy pointer showed at that moment.
+class FakeBusyPointer;
+class FakeMessageBox final : public platform::MessageBox {
+public:
+    struct Shown {
+        std::string text;
+        std::string title;
+        bool busy = false;
+    };
+    explicit FakeMessageBox(const FakeBusyPointer* pointer = nullptr) : pointer_(pointer) {}
+    void Show(QWidget* parent, const std::string& text, const std::string& title) override;
+    std::vector<Shown> shown;
+
+private:
+    const FakeBusyPointer* pointer_;
+};
+
+class FakeBusyPointer final : public platform::BusyPointer {
+public:
+    void Begin(QWidget*) override {
+        ++depth;
+        ++begins;
+    }
+    void End(QWidget*) override { --depth; }
+    [[nodiscard]] bool Busy() const { return depth > 0; }
+    int depth = 0;
+    int begins = 0;
+};
+
+inline void FakeMessageBox::Show(QWidget*, const std::string& text, const std::string& title) {
+    shown.push_back({text, title, pointer_ != nullptr && pointer_->Busy()});
+}
+
+// All fakes together, handed to a window as its services.
+struct FakeServices {
+    FakeServices() = default;
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+
+    FakeClipboard clipboard;
+    FakeWindowActivator activator;
+    FakeHelpViewer help;
+    FakeMouseCapture mouseCapture;
+    FakeBusyPointer busyPointer;
+    FakeMessageBox messageBox{&busyPointer};
+
+    [[nodiscard]] platform::Services Get() {
+        return platform::Services{clipboard,    activator,  help,
+                                  mouseCapture, messageBox, busyPointer};
+    }
+};
+
+}  // namespace kelo::test
