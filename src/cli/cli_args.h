@@ -11,7 +11,7 @@ namespace kelo::cli {
 
 // A usage error: written as "kelo-cli: " and the explanation, exit status 2.
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -33,14 +33,18 @@ void WriteAll(std::FILE* file, const std::string& bytes) {
 
 }  // namespace
 
-InputText::InputText(InputText&& other) noexcept { *this = std::move(other); }
+InputText::InputText(InputText&& other) noexcept {
+    *this = std::move(other);
+}
 
 InputText& InputText::operator=(InputText&& other) noexcept {
     if (this == &other) return *this;
     Release();
     const bool ownsView = other.mapped_ == nullptr;
     const std::size_t offset =
-        ownsView && !other.view_.empty() ? static_cast<std::size_t>(other.view_.data() - other.owned_.data()) : 0;
+        ownsView && !other.view_.empty()
+            ? static_cast<std::size_t>(other.view_.data() - other.owned_.data())
+            : 0;
     owned_ = std::move(other.owned_);
     mapped_ = std::exchange(other.mapped_, nullptr);
     mappedSize_ = std::exchange(other.mappedSize_, 0);
@@ -49,7 +53,9 @@ InputText& InputText::operator=(InputText&& other) noexcept {
     return *this;
 }
 
-InputText::~InputText() { Release(); }
+InputText::~InputText() {
+    Release();
+}
 
 void InputText::Release() {
     if (mapped_ != nullptr) munmap(mapped_, mappedSize_);
@@ -139,6 +145,8 @@ void WriteUsageError(const std::string& explanation, const CliStreams& streams) 
 
 namespace kelo::cli {
 
-void WriteUsage(const std::string& text, const CliStreams& streams) { WriteAll(streams.out, text); }
+void WriteUsage(const std::string& text, const CliStreams& streams) {
+    WriteAll(streams.out, text);
+}
 
 }  // namespace kelo::cli

@@ -35,7 +35,7 @@ struct CliStreams {
 // The input of a command without copies: a regular file is mapped, a pipe
 // read into memory, cp932 decoded. The view lives as long as the object.
 class InputText {
-public:
+  public:
     InputText() = default;
     InputText(InputText&& other) noexcept;
     InputText& operator=(InputText&& other) noexcept;
@@ -45,7 +45,7 @@ public:
 
     [[nodiscard]] std::string_view View() const { return view_; }
 
-private:
+  private:
     friend InputText ReadInputText(const ParsedArgs& args, const CliStreams& streams);
     void Release();
 

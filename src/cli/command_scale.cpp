@@ -25,7 +25,9 @@ constexpr const char* kScaleUsage =
     "  --encoding utf-8|cp932\n"
     "Exit: 0 converted, 1 refused, 2 usage error, 4 no input text.\n";
 
-bool IsFactorCharacter(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+bool IsFactorCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
 
 // A size box's option: digits only, at most three of them, then clamped as
 // the box clamps when it loses the focus.
