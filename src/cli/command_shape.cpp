@@ -135,7 +135,7 @@ int RunShapeCommand(const std::vector<std::string>& args, const CliStreams& stre
         const auto index = static_cast<std::size_t>(rewrite.box);
         WriteUsageError(std::string(spec.options[index]) + " set to " + rewrite.text, streams);
     }
-    return FinishOutcome({shape.clipboardText, shape.messages}, parsed, streams);
+    return FinishOutcome(shape, parsed, streams);
 }
 
 }  // namespace kelo::cli

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "edit/command_outcome.h"
 #include "edit/waveform_panel.h"
 
 namespace kelo {
@@ -27,11 +27,10 @@ struct ShapeRun {
     void WriteBox(WaveformBox box, std::string text);
 };
 
-// What the edit dialog must do after GenerateShape.
-struct ShapeOutcome {
-    std::optional<std::string> clipboardText;  // nothing: leave the clipboard
-    std::vector<std::string> messages;
-    std::vector<BoxRewrite> rewrites;  // box writes to apply, in order
+// What the edit dialog must do after GenerateShape: the clipboard text and
+// messages, and the box writes to apply, in order.
+struct ShapeOutcome : CommandOutcome {
+    std::vector<BoxRewrite> rewrites;
 };
 
 // Runs the generator of the selected shape on the panel's boxes. The output
