@@ -32,8 +32,10 @@ std::optional<RecordKind> FindRecordKind(std::string_view line, std::span<const 
     std::size_t start = 0;
     while (start < line.size() && line[start] == kBlank) ++start;
     const std::string_view rest = line.substr(start);
+    if (rest.empty()) return std::nullopt;
     for (const RecordKind kind : order) {
-        if (rest.starts_with(KeywordText(kind))) return kind;
+        const std::string_view keyword = KeywordText(kind);
+        if (rest.front() == keyword.front() && rest.starts_with(keyword)) return kind;
     }
     return std::nullopt;
 }
