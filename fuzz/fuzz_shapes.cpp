@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     panel.text5 = input.BoxText();
     panel.text6 = input.BoxText();
     panel.combo25 = input.BoxText();
-    static constexpr std::array<std::string_view, 3> kResolutions = {"粗", "中", "細"};
+    static constexpr std::array<std::string_view, 3> kResolutions = {"高", "中", "低"};
     panel.combo21 = input.ChoiceOrBox(kResolutions);
     if (checkBoxes) {
         for (const auto box : {kelo::WaveformBox::Text4, kelo::WaveformBox::Text5,
