@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "codepage/codepage.h"
 #include "support/run_process.h"
+#include "support/test_data.h"
 
 namespace kelo::test {
 namespace {
-
-std::string DataPath(const std::string& name) {
-    return std::string(KELO_TEST_DATA_DIR) + "/" + name;
-}
-
-std::string ReadFile(const std::string& name) {
-    std::ifstream in(DataPath(name), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 TEST(CliEdit, AllSixEditsOnAFile) {
     const std::vector<std::string> options = {
@@ -32,15 +20,15 @@ TEST(CliEdit, AllSixEditsOnAFile) {
     const ProcessResult result = RunCli(args);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, ReadFile("edit_expected_all.txt"));
+    EXPECT_EQ(result.out, ReadDataFile("edit_expected_all.txt"));
     // The same from standard input, with the list items instead of the words.
     const ProcessResult piped =
         RunCli({"edit", "--dx", "+1", "--strip-fonts", "--arc-snap", "start", "--ref-v", "縦：下",
                 "--start-grid", "--count", "2", "--total", "4", "--line-to", "バス", "--wire-to",
                 "ライン", "-"},
-               ReadFile("edit_input.txt"));
+               ReadDataFile("edit_input.txt"));
     EXPECT_EQ(piped.exitCode, 0);
-    EXPECT_EQ(piped.out, ReadFile("edit_expected_all.txt"));
+    EXPECT_EQ(piped.out, ReadDataFile("edit_expected_all.txt"));
 }
 
 TEST(CliEdit, EditFailureStillWritesTheTextWithExitThree) {

@@ -1,25 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/run_process.h"
+#include "support/test_data.h"
 
 namespace kelo::test {
 namespace {
-
-std::string DataPath(const std::string& name) {
-    return std::string(KELO_TEST_DATA_DIR) + "/" + name;
-}
-
-std::string ReadFile(const std::string& name) {
-    std::ifstream in(DataPath(name), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::size_t CountLines(const std::string& text) {
     std::size_t count = 0;
@@ -123,7 +111,7 @@ TEST(CliJoin, MovesTheSecondLineAndKeepsCarriageReturns) {
 TEST(CliList, ListsEveryKindAndStopsSilentlyAtAFailure) {
     const ProcessResult result = RunCli({"list", DataPath("listing_input.txt")});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, ReadFile("listing_expected.txt"));
+    EXPECT_EQ(result.out, ReadDataFile("listing_expected.txt"));
     EXPECT_EQ(result.err, "");
     RunCases({{{"list"}, "", 0, "", ""},
               {{"list", "--pairs", "ss"}, "", 2, "", "kelo-cli: unknown option '--pairs'\n"}});

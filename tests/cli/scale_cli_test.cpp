@@ -1,34 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "codepage/codepage.h"
 #include "support/run_process.h"
+#include "support/test_data.h"
 
 namespace kelo::test {
 namespace {
 
-std::string DataPath(const std::string& name) { return std::string(KELO_TEST_DATA_DIR) + "/" + name; }
-
-std::string ReadFile(const std::string& name) {
-    std::ifstream in(DataPath(name), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 TEST(CliScale, ConvertsAFileAtFactorTwo) {
     const ProcessResult result = RunCli({"scale", "--factor", "2.0", DataPath("scale_input.txt")});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, ReadFile("scale_expected_2.0.txt"));
+    EXPECT_EQ(result.out, ReadDataFile("scale_expected_2.0.txt"));
     EXPECT_EQ(result.err, "");
     // Standard input, options after FILE, the last value of a repeated option.
     const ProcessResult piped =
-        RunCli({"scale", "-", "--factor", "0.5", "--factor", "2.0"}, ReadFile("scale_input.txt"));
-    EXPECT_EQ(piped.out, ReadFile("scale_expected_2.0.txt"));
+        RunCli({"scale", "-", "--factor", "0.5", "--factor", "2.0"}, ReadDataFile("scale_input.txt"));
+    EXPECT_EQ(piped.out, ReadDataFile("scale_expected_2.0.txt"));
 }
 
 TEST(CliScale, RefusalsWriteTheMessageAndNothingElse) {
