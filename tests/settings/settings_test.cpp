@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <variant>
 
 #include "codepage/codepage.h"
 #include "settings/settings_layout.h"
 #include "settings/settings_reader.h"
+#include "support/test_data.h"
 
 namespace kelo {
 namespace {
 
 std::vector<std::string> FixtureLines(const std::string& name) {
-    std::ifstream file(std::string(KELO_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)),
-                            std::istreambuf_iterator<char>());
-    auto decoded = Cp932ToUtf8(bytes);
+    auto decoded = Cp932ToUtf8(test::ReadDataFile(name));
     EXPECT_TRUE(std::holds_alternative<std::string>(decoded));
     return SplitSettingsText(std::get<std::string>(decoded));
 }
