@@ -1,0 +1,106 @@
+// The Qt clipboard against another X client, and the single instance of the
+// kelo program, on a private X display with openbox.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/qt_services.h"
+#include "support/qt_application.h"
+#include "x11/x_server.h"
+
+namespace kelo::test {
+namespace {
+
+// One display for the whole program: the QApplication stays connected to it
+// until the process ends.
+XServer* sharedServer = nullptr;
+
+XServer* SharedServer() {
+    if (sharedServer == nullptr) sharedServer = new XServer(true);
+    return sharedServer;
+}
+
+class StopSharedServer : public ::testing::Environment {
+public:
+    void TearDown() override {
+        // After the last test nothing processes events any more, so the
+        // display may go while the application is still connected.
+        delete sharedServer;
+        sharedServer = nullptr;
+    }
+};
+const auto* const kStopSharedServer = ::testing::AddGlobalTestEnvironment(new StopSharedServer);
+
+class X11Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!SharedServer()->Available()) GTEST_SKIP() << SharedServer()->Problem();
+        EnsureX11Application(SharedServer()->Display().c_str());
+    }
+
+    // Runs a program to its end while this process keeps answering X
+    // requests (the clipboard's owner must serve the other client).
+    static QString RunServed(const QString& program, const QStringList& args,
+                             const QByteArray& input = {}) {
+        QProcess process;
+        process.start(program, args);
+        if (!input.isNull()) {
+            process.write(input);
+            process.closeWriteChannel();
+        }
+        const bool ended = WaitFor([&] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            return process.state() == QProcess::NotRunning;
+        });
+        EXPECT_TRUE(ended) << program.toStdString();
+        if (!ended) process.kill();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+TEST_F(X11Program, ClipboardTextMakesTheRoundTripWithAnotherClient) {
+    if (!ProgramExists("xclip")) GTEST_SKIP() << "xclip is not installed";
+    platform::QtClipboard clipboard;
+    const std::string records = "Line 100 200 300 400 8 1 0 0\nText \"抵抗 R1\" 10 20 65\n";
+
+    RunServed("xclip", {"-selection", "clipboard", "-i"}, QByteArray::fromStdString(records));
+    ASSERT_TRUE(WaitFor([&] {
+        QCoreApplication::processEvents();
+        return clipboard.HoldsText();
+    }));
+    EXPECT_EQ(clipboard.Text(), records);
+
+    const std::string converted = "Line 200 400 600 800 8 1 0 0\r\n";
+    clipboard.Clear();
+    clipboard.SetText(converted);
+    EXPECT_EQ(RunServed("xclip", {"-selection", "clipboard", "-o"}).toStdString(), converted);
+
+    clipboard.Clear();
+    EXPECT_FALSE(clipboard.HoldsText());
+}
+
+TEST_F(X11Program, SecondKeloEndsAtOnceWhileTheFirstRuns) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const std::map<std::string, std::string> env = {
+        {"DISPLAY", SharedServer()->Display()},
+        {"QT_QPA_PLATFORM", "xcb"},
+        {"XDG_RUNTIME_DIR", runtime.path().toStdString()},
+    };
+    ChildProcess first({KELO_APP_PATH}, env);
+    ASSERT_TRUE(WaitFor([&] { return ClientWindowTitled(SharedServer()->Display(), "Kelo"); },
+                        std::chrono::seconds(60)))
+        << "the first kelo showed no window";
+
+    ChildProcess second({KELO_APP_PATH}, env);
+    ASSERT_TRUE(WaitFor([&] { return second.Ended(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(second.ExitCode(), 0);
+    EXPECT_FALSE(first.Ended());
+    first.Stop();
+}
+
+}  // namespace
+}  // namespace kelo::test
