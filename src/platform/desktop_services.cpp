@@ -31,7 +31,8 @@ DesktopServices::DesktopServices()
     mouseCapture_ = std::make_unique<Win32MouseCapture>();
 #else
 #ifdef KELO_HAVE_X11
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 != nullptr && x11->display() != nullptr) {
         activator_ = std::make_unique<X11WindowActivator>(x11->display());
     }
 #endif

@@ -54,9 +54,9 @@ Form1Controls BuildForm1(QWidget* form) {
     form->setObjectName(QStringLiteral("Form1"));
     form->setWindowTitle(QStringLiteral("Kelo"));
     // Fixed single border: a fixed size, a minimise box and no maximise box.
-    form->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                         Qt::WindowCloseButtonHint);
+    form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     form->setFixedSize(Px(3120), Px(2535));
     QFont font;
     font.setFamilies({QString::fromUtf8("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
