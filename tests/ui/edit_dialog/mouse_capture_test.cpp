@@ -1,0 +1,46 @@
+// The mouse capture is released over backgrounds, frames and labels only.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "fake_services.h"
+#include "support/qt_application.h"
+#include "ui/edit_dialog/edit_dialog.h"
+#include "ui/edit_dialog/mouse_capture_rules.h"
+
+namespace kelo::ui {
+namespace {
+
+class CountingCapture : public platform::MouseCapture {
+  public:
+    void Release() override { ++releases; }
+    int releases = 0;
+};
+
+int ReleasesAfterMove(const char* name, QPoint at) {
+    EditDialog dialog;
+    test::FakeMouseCapture capture;
+    ConnectMouseCaptureRelease(dialog, capture);
+    QWidget* target = name[0] == '\0' ? &dialog : dialog.findChild<QWidget*>(name);
+    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    return capture.releases;
+}
+
+TEST(MouseCapture, ReleasedOverBackgroundsFramesAndLabelsOnly) {
+    test::EnsureOffscreenApplication();
+    EXPECT_GE(ReleasesAfterMove("Label1", {2, 2}), 1);
+    EXPECT_GE(ReleasesAfterMove("Label23", {1, 1}), 1);
+    EXPECT_GE(ReleasesAfterMove("Frame1", {1, 1}), 1);
+    EXPECT_GE(ReleasesAfterMove("", {472, 335}), 1);
+    EXPECT_EQ(ReleasesAfterMove("Text1", {2, 2}), 0);
+    EXPECT_EQ(ReleasesAfterMove("Check6", {2, 2}), 0);
+    EXPECT_EQ(ReleasesAfterMove("Command1", {2, 2}), 0);
+    EXPECT_EQ(ReleasesAfterMove("Combo4", {2, 2}), 0);
+}
+
+}  // namespace
+}  // namespace kelo::ui
