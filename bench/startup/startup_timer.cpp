@@ -4,9 +4,11 @@
 //   startup_timer RUNS PROGRAM...
 // Runs the programs in turn, RUNS times each after one warm-up run, and
 // prints the median and mean of each, and each median against the last
-// program's.
+// program's; also the CPU time (user + system) of each run, which a busy
+// machine disturbs less than the wall-clock time.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,8 +87,16 @@ void RequestClose(Display* display, Window window) {
     XFlush(display);
 }
 
-// One run in milliseconds; negative when the window never showed.
-double TimeOneRun(Display* display, const std::string& program) {
+struct RunTime {
+    double wallMs = -1;  // negative when the window never showed
+    double cpuMs = 0;
+};
+
+double Milliseconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+}
+
+RunTime TimeOneRun(Display* display, const std::string& program) {
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -101,12 +111,16 @@ double TimeOneRun(Display* display, const std::string& program) {
     if (window == 0) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
-        return -1;
+        return {};
     }
     RequestClose(display, window);
     int status = 0;
-    waitpid(pid, &status, 0);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    RunTime time;
+    time.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    time.cpuMs = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
+    return time;
 }
 
 }  // namespace
@@ -124,31 +138,40 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     XSetErrorHandler(IgnoreError);
-    std::vector<std::vector<double>> times(programs.size());
+    std::vector<std::vector<double>> wall(programs.size());
+    std::vector<std::vector<double>> cpu(programs.size());
     for (int run = -1; run < runs; ++run) {  // run -1 warms the caches
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            const double ms = TimeOneRun(display, programs[p]);
-            if (ms < 0) {
+            const RunTime time = TimeOneRun(display, programs[p]);
+            if (time.wallMs < 0) {
                 std::fprintf(stderr, "startup_timer: %s showed no window\n", programs[p].c_str());
                 return 1;
             }
-            if (run >= 0) times[p].push_back(ms);
+            if (run < 0) continue;
+            wall[p].push_back(time.wallMs);
+            cpu[p].push_back(time.cpuMs);
         }
     }
-    std::vector<double> medians;
-    for (std::size_t p = 0; p < programs.size(); ++p) {
-        std::vector<double>& t = times[p];
+    const auto median = [](std::vector<double>& t) {
         std::sort(t.begin(), t.end());
-        const double median = t[t.size() / 2];
+        return t[t.size() / 2];
+    };
+    std::vector<double> wallMedians;
+    std::vector<double> cpuMedians;
+    for (std::size_t p = 0; p < programs.size(); ++p) {
         const double mean =
-            std::accumulate(t.begin(), t.end(), 0.0) / static_cast<double>(t.size());
-        medians.push_back(median);
-        std::printf("%-50s median %7.1f ms  mean %7.1f ms  min %7.1f ms  (%d runs)\n",
-                    programs[p].c_str(), median, mean, t.front(), runs);
+            std::accumulate(wall[p].begin(), wall[p].end(), 0.0) / static_cast<double>(runs);
+        wallMedians.push_back(median(wall[p]));
+        cpuMedians.push_back(median(cpu[p]));
+        std::printf(
+            "%s\n  wall: median %6.1f ms  mean %6.1f ms  min %6.1f ms;  cpu: median %6.1f ms"
+            "  (%d runs)\n",
+            programs[p].c_str(), wallMedians[p], mean, wall[p].front(), cpuMedians[p], runs);
     }
     for (std::size_t p = 0; p + 1 < programs.size(); ++p) {
-        std::printf("%s / %s: %.2fx\n", programs[p].c_str(), programs.back().c_str(),
-                    medians[p] / medians.back());
+        std::printf("%s / %s: wall %.2fx, cpu %.2fx\n", programs[p].c_str(),
+                    programs.back().c_str(), wallMedians[p] / wallMedians.back(),
+                    cpuMedians[p] / cpuMedians.back());
     }
     XCloseDisplay(display);
     return 0;
