@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
@@ -29,6 +30,35 @@ class KeyWatcher : public QObject {
   private:
     KeyHook hook_;
 };
+
+// Text committed by an input method arrives without key presses; a commit
+// holding a character the box's filter refuses is dropped whole.
+class CommitWatcher : public QObject {
+  public:
+    CommitWatcher(QWidget* control, bool (*allowed)(char32_t))
+        : QObject(control), allowed_(allowed) {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod) {
+            const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
+            for (const uint code : commit.toUcs4()) {
+                if (!allowed_(static_cast<char32_t>(code))) return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool (*allowed_)(char32_t);
+};
+
+bool IsNumberBoxText(char32_t code) {
+    return NumberBoxKey(code) == KeyAction::Enter;
+}
+bool IsNoText(char32_t) {
+    return false;
+}
 
 class FocusWatcher : public QObject {
   public:
@@ -98,6 +128,7 @@ QWidget* EnterChainTarget(const QWidget* control) {
 }
 
 void InstallNumberBoxFilter(QLineEdit* box, std::function<QWidget*()> enterTarget) {
+    new CommitWatcher(box, IsNumberBoxText);
     OnKeyPress(box, [target = std::move(enterTarget)](QKeyEvent& event) {
         const std::optional<char32_t> code = TypedCharacter(event);
         if (!code) return false;
@@ -114,6 +145,7 @@ void InstallNumberBoxFilter(QLineEdit* box, std::function<QWidget*()> enterTarge
 }
 
 void InstallChoiceBoxFilter(QComboBox* box) {
+    new CommitWatcher(box, IsNoText);
     OnKeyPress(box, [box](QKeyEvent& event) {
         const std::optional<char32_t> code = TypedCharacter(event);
         if (!code) return false;
@@ -130,6 +162,7 @@ void InstallChoiceBoxFilter(QComboBox* box) {
 }
 
 void InstallLineKindBoxFilter(QComboBox* box) {
+    new CommitWatcher(box, IsNoText);
     OnKeyPress(box, [box](QKeyEvent& event) {
         const std::optional<char32_t> code = TypedCharacter(event);
         if (!code) return false;

@@ -37,11 +37,12 @@ void MoveFocusTo(QWidget* target);
 [[nodiscard]] QWidget* EnterChainTarget(const QWidget* control);
 
 // The number-box filter: digits and BackSpace pass, Enter moves the focus to
-// `enterTarget()`, every other character is dropped.
+// `enterTarget()`, every other character is dropped (also when an input
+// method commits it).
 void InstallNumberBoxFilter(QLineEdit* box, std::function<QWidget*()> enterTarget);
 
 // The choice-box filter: BackSpace passes, Enter moves along the Enter
-// chain, every other character is dropped.
+// chain, every other character is dropped (also from an input method).
 void InstallChoiceBoxFilter(QComboBox* box);
 
 // The line-kind box filter: BackSpace empties the box, every character is

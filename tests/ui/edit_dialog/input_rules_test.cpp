@@ -1,6 +1,7 @@
 // Key filters, change validators, Text3's lose-focus rewrite and the Enter
 // chains, driven by keys on the controls.
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 
 #include "rules_fixture.h"
@@ -47,6 +48,23 @@ TEST_F(InputRulesTest, NumberBoxesTakeDigitsWithinTheirRange) {
     EXPECT_EQ(Text("Text7")->text(), "1");
 }
 
+TEST_F(InputRulesTest, InputMethodTextPassesTheSameFilters) {
+    const auto commit = [](QWidget* control, const char* text) {
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUtf8(text));
+        QApplication::sendEvent(control, &event);
+    };
+    commit(Text("Text7"), "１２");  // full-width digits are not digits here
+    commit(Text("Text7"), "1a");
+    EXPECT_EQ(Text("Text7")->text(), "");
+    commit(Text("Text7"), "12");
+    EXPECT_EQ(Text("Text7")->text(), "12");
+    commit(Combo("Combo4"), "横：中");
+    commit(Combo("Combo19"), "バス");
+    EXPECT_EQ(Combo("Combo4")->currentText(), "");
+    EXPECT_EQ(Combo("Combo19")->currentText(), "");
+}
+
 TEST_F(InputRulesTest, ValidatorsClearTextsSetFromCode) {
     Text("Text1")->setText("400");
     EXPECT_EQ(Text("Text1")->text(), "");
@@ -79,6 +97,11 @@ TEST_F(InputRulesTest, ChoiceBoxesTakeOnlyBackSpace) {
     Combo("Combo4")->lineEdit()->end(false);
     QTest::keyClick(Combo("Combo4"), Qt::Key_Backspace);
     EXPECT_EQ(Combo("Combo4")->currentText(), "");
+    // Delete leaves a text that is not an item too.
+    Combo("Combo7")->setEditText("縦：下");
+    Combo("Combo7")->lineEdit()->home(false);
+    QTest::keyClick(Combo("Combo7"), Qt::Key_Delete);
+    EXPECT_EQ(Combo("Combo7")->currentText(), "");
 
     for (const char* name : {"Combo19", "Combo20", "Combo22"}) {
         SCOPED_TRACE(name);
