@@ -1,0 +1,118 @@
+#include "support/desktop_driver.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace kelo::e2e {
+
+test::ProcessResult RunTool(const std::string& tool, const std::vector<std::string>& args,
+                            const std::string& input) {
+    // env looks the tool up in PATH.
+    std::vector<std::string> command{tool};
+    command.insert(command.end(), args.begin(), args.end());
+    return test::RunProcess("/usr/bin/env", command, input);
+}
+
+Point TwipsPoint(int left, int top) {
+    // Halves go up, as the windows place their controls.
+    return {(2 * left + 15) / 30, (2 * top + 15) / 30};
+}
+
+Point TwipsCentre(int left, int top, int width, int height, Point frame) {
+    const Point corner = TwipsPoint(left, top);
+    const Point size = TwipsPoint(width, height);
+    return {frame.x + corner.x + size.x / 2, frame.y + corner.y + size.y / 2};
+}
+
+DesktopDriver::~DesktopDriver() = default;
+
+std::vector<std::string> DesktopDriver::FindWindows(const std::string& titleRegex) const {
+    const auto result = RunTool("xdotool", {"search", "--onlyvisible", "--name", titleRegex});
+    std::vector<std::string> ids;
+    std::istringstream lines(result.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty()) ids.push_back(line);
+    }
+    return ids;
+}
+
+std::optional<std::string> DesktopDriver::WaitForWindow(const std::string& titleRegex,
+                                                        std::chrono::milliseconds bound) const {
+    std::optional<std::string> found;
+    const bool seen = test::WaitFor(
+        [&] {
+            const auto ids = FindWindows(titleRegex);
+            if (!ids.empty()) found = ids.front();
+            return !ids.empty();
+        },
+        bound);
+    return seen ? found : std::nullopt;
+}
+
+bool DesktopDriver::WaitForNoWindow(const std::string& titleRegex,
+                                    std::chrono::milliseconds bound) const {
+    return test::WaitFor([&] { return FindWindows(titleRegex).empty(); }, bound);
+}
+
+Point DesktopDriver::ClientOrigin(const std::string& window) const {
+    // xwininfo reports the client area's own corner, without the frame.
+    const auto result = RunTool("xwininfo", {"-id", window});
+    Point origin{-1, -1};
+    std::istringstream lines(result.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        const std::string value = line.substr(colon + 1);
+        if (line.find("Absolute upper-left X") != std::string::npos) origin.x = std::stoi(value);
+        if (line.find("Absolute upper-left Y") != std::string::npos) origin.y = std::stoi(value);
+    }
+    if (origin.x < 0 || origin.y < 0) throw std::runtime_error("no place for window " + window);
+    return origin;
+}
+
+std::string DesktopDriver::ActiveWindow() const {
+    const auto result = RunTool("xdotool", {"getactivewindow"});
+    std::string id = result.out;
+    while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+    return result.exitCode == 0 ? id : std::string();
+}
+
+void DesktopDriver::Click(const std::string& window, Point place) const {
+    const Point origin = ClientOrigin(window);
+    const auto result =
+        RunTool("xdotool", {"mousemove", "--sync", std::to_string(origin.x + place.x),
+                            std::to_string(origin.y + place.y), "click", "1"});
+    if (result.exitCode != 0) throw std::runtime_error("click failed: " + result.err);
+}
+
+void DesktopDriver::Keys(const std::string& window, const std::vector<std::string>& keys) const {
+    std::vector<std::string> args{"windowactivate", "--sync", window, "key", "--clearmodifiers"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    const auto result = RunTool("xdotool", args);
+    if (result.exitCode != 0) throw std::runtime_error("keys failed: " + result.err);
+}
+
+void DesktopDriver::Close(const std::string& window) const {
+    Keys(window, {"alt+F4"});
+}
+
+bool DesktopDriver::SetClipboard(const std::string& text, const std::filesystem::path& scratch) {
+    const auto file = scratch / ("clipboard-" + std::to_string(owners_.size()) + ".txt");
+    std::ofstream(file, std::ios::binary) << text;
+    // -quiet keeps xclip in the foreground, so the test owns and ends it.
+    owners_.emplace_back(
+        std::vector<std::string>{"xclip", "-quiet", "-selection", "clipboard", "-i", file.string()},
+        std::map<std::string, std::string>{});
+    return test::WaitFor([&] { return Clipboard() == text; }, std::chrono::seconds(10));
+}
+
+std::optional<std::string> DesktopDriver::Clipboard() const {
+    const auto result = RunTool("xclip", {"-o", "-selection", "clipboard", "-t", "UTF8_STRING"});
+    if (result.exitCode != 0) return std::nullopt;
+    return result.out;
+}
+
+}  // namespace kelo::e2e
