@@ -1,5 +1,6 @@
 #include "ui/character_filter.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace kelo::ui {
@@ -13,6 +14,14 @@ bool CharacterFilter::eventFilter(QObject* watched, QEvent* event) {
         const bool focusKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         const QString text = key->text();
         if (!focusKey && !text.isEmpty() && !accepts_(text.front().unicode())) return true;
+    }
+    if (event->type() == QEvent::InputMethod) {
+        // Text an input method commits comes without key presses: a commit
+        // holding a refused character is dropped whole.
+        const QString commit = static_cast<const QInputMethodEvent*>(event)->commitString();
+        for (const QChar character : commit) {
+            if (!accepts_(character.unicode())) return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

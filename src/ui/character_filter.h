@@ -5,8 +5,8 @@
 namespace kelo::ui {
 
 // A key filter on text boxes: a typed character that `accepts` refuses is
-// dropped. Keys without a character (arrows, Delete) and the focus keys (Tab,
-// Backtab) pass untouched.
+// dropped, and so is an input method's commit holding one. Keys without a
+// character (arrows, Delete) and the focus keys (Tab, Backtab) pass untouched.
 class CharacterFilter final : public QObject {
 public:
     using Accepts = bool (*)(char16_t character);

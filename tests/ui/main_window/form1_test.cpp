@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -28,7 +29,7 @@ const std::string kUnexpected = "予期せぬデータ";
 // The edit dialog as the main window sees it: created hidden by the first
 // read of Check21, shown, closed.
 class FakeEditDialog final : public EditDialogLink {
-public:
+  public:
     bool ReadRangeReleaseCheck() override {
         Create();
         ++check21Reads;
@@ -50,7 +51,7 @@ public:
     int shows = 0;
     int closes = 0;
 
-private:
+  private:
     void Create() {
         if (!exists) ++creations;
         exists = true;
@@ -58,7 +59,7 @@ private:
 };
 
 class Form1Test : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { test::EnsureOffscreenApplication(); }
 
     // Starts the window; what the clipboard holds before start-up may be set
@@ -394,6 +395,22 @@ TEST_F(Form1Test, KeyFiltersDropRefusedCharacters) {
     TypeFactor("");
     QTest::keyClicks(Factor(), "1a.x-5");
     EXPECT_EQ(FactorText(), "1.-5");
+
+    // Text from an input method passes the same filters, whole or not at all.
+    const auto commit = [](QWidget* control, const char* text) {
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUtf8(text));
+        QCoreApplication::sendEvent(control, &event);
+    };
+    text2->clear();
+    commit(text2, "１２");  // full-width digits
+    commit(text2, "4a");
+    commit(text2, "34");
+    EXPECT_EQ(text2->text(), "34");
+    TypeFactor("");
+    commit(Factor(), "2.5");
+    commit(Factor(), "ｘ");
+    EXPECT_EQ(FactorText(), "2.5");
 }
 
 TEST_F(Form1Test, LeavingASizeBoxClampsIt) {
