@@ -116,6 +116,17 @@ TEST_F(InputRulesTest, ChoiceBoxesTakeOnlyBackSpace) {
     }
 }
 
+TEST_F(InputRulesTest, KeysToTheFocusedTextFieldOfAChoiceBoxAreFiltered) {
+    ShowActive();
+    Combo("Combo1")->lineEdit()->setFocus(Qt::MouseFocusReason);  // a click into the text
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, "a1");
+    EXPECT_EQ(Combo("Combo1")->currentText(), "");
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_EQ(FocusName(), "Combo13");
+}
+
 TEST_F(InputRulesTest, Text3IsRewrittenWhenItLosesTheFocus) {
     ShowActive();
     struct Case {
