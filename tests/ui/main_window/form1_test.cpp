@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -395,6 +396,16 @@ TEST_F(Form1Test, KeyFiltersDropRefusedCharacters) {
     TypeFactor("");
     QTest::keyClicks(Factor(), "1a.x-5");
     EXPECT_EQ(FactorText(), "1.-5");
+
+    // Keys reach the filter also when the user clicked into the box's text.
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TypeFactor("");
+    Factor()->lineEdit()->setFocus(Qt::MouseFocusReason);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), "x7y");
+    EXPECT_EQ(FactorText(), "7");
 
     // Text from an input method passes the same filters, whole or not at all.
     const auto commit = [](QWidget* control, const char* text) {
