@@ -1,6 +1,7 @@
 #include "ui/edit_dialog/edit_dialog.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -62,6 +63,11 @@ bool EditDialog::AnyPanelChecked() const {
         if (box->isChecked()) return true;
     }
     return false;
+}
+
+void EditDialog::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (onClosing) onClosing();
 }
 
 }  // namespace kelo::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -39,6 +40,13 @@ class EditDialog : public QWidget {
     // Whether any of the eight panel check boxes (Check1, Check6, Check7,
     // Check9, Check12, Check13, Check19, Check20) is checked.
     [[nodiscard]] bool AnyPanelChecked() const;
+
+    // Runs when the dialog closes (by its window or from code), before it
+    // goes; closing cannot be refused.
+    std::function<void()> onClosing;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 };
 
 }  // namespace kelo::ui

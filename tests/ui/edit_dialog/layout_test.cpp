@@ -20,7 +20,7 @@ namespace kelo::ui {
 namespace {
 
 class EditDialogLayout : public testing::Test {
-protected:
+  protected:
     void SetUp() override { test::EnsureOffscreenApplication(); }
 };
 

@@ -1,0 +1,26 @@
+#include "ui/edit_dialog/dialog_commands.h"
+
+#include <QPushButton>
+
+#include "ui/edit_dialog/edit_dialog.h"
+
+namespace kelo::ui {
+namespace {
+
+// The title of every message box of the dialog.
+constexpr const char* kMessageTitle = "Kelo";
+
+}  // namespace
+
+DialogCommands::DialogCommands(EditDialog& dialog, platform::Services services,
+                               HiddenMode& editHiddenMode)
+    : dialog_(dialog), services_(services), editHiddenMode_(editHiddenMode) {
+    QObject::connect(dialog.command1, &QPushButton::clicked, &dialog, [this] { RunEditCommand(); });
+    QObject::connect(dialog.command2, &QPushButton::clicked, &dialog, [this] { ToggleListing(); });
+}
+
+void DialogCommands::Show(const std::string& message) {
+    services_.messageBox.Show(&dialog_, message, kMessageTitle);
+}
+
+}  // namespace kelo::ui

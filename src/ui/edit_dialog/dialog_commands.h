@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/services.h"
+
+namespace kelo::ui {
+
+class EditDialog;
+struct HiddenMode;
+
+// The edit dialog's two commands: the edit button Command1 runs
+// RunEditCommand, the listing button Command2 ToggleListing. Lives as long as
+// its dialog; `editHiddenMode` outlives both.
+class DialogCommands {
+  public:
+    DialogCommands(EditDialog& dialog, platform::Services services, HiddenMode& editHiddenMode);
+
+    // The edit command in its mode: line (Check13), waveform (Check12) or
+    // text edit (neither). Every failure leaves the clipboard as it was.
+    void RunEditCommand();
+
+    // Shows the coordinate listing of the clipboard's text in Text9 above the
+    // panels, or closes it when it is shown.
+    void ToggleListing();
+
+  private:
+    void RunTextEdits();
+    void RunLineOperation();
+    void RunShapeGenerator();
+    void Show(const std::string& message);
+
+    EditDialog& dialog_;
+    platform::Services services_;
+    HiddenMode& editHiddenMode_;
+};
+
+}  // namespace kelo::ui

@@ -1,0 +1,74 @@
+#include "ui/edit_dialog/edit_dialog_host.h"
+
+#include <QCheckBox>
+#include <utility>
+
+#include "ui/edit_dialog/danger_panel.h"
+#include "ui/edit_dialog/dialog_commands.h"
+#include "ui/edit_dialog/edit_dialog.h"
+#include "ui/edit_dialog/main_window_place.h"
+#include "ui/edit_dialog/panel_rules.h"
+#include "ui/edit_dialog/settings_file.h"
+#include "ui/links/main_window_link.h"
+
+namespace kelo::ui {
+
+EditDialogHost::EditDialogHost(platform::Services services, MainWindowLink& mainWindow,
+                               QString settingsPath)
+    : services_(services), mainWindow_(mainWindow), settingsPath_(std::move(settingsPath)) {}
+
+EditDialogHost::~EditDialogHost() {
+    commands_.reset();
+    delete dialog_.data();
+}
+
+bool EditDialogHost::ReadRangeReleaseCheck() {
+    Create();
+    return dialog_->dangerPanel->check21->isChecked();
+}
+
+void EditDialogHost::Show() {
+    Create();
+    dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
+}
+
+void EditDialogHost::CloseIfOpen() {
+    if (dialog_ == nullptr) return;
+    dialog_->close();
+    // A dialog that was never shown may not see a close event.
+    if (dialog_ != nullptr) Closing();
+}
+
+void EditDialogHost::Create() {
+    if (dialog_ != nullptr) return;
+    auto* dialog = new EditDialog();
+    dialog_ = dialog;
+    commands_ = std::make_unique<DialogCommands>(*dialog, services_, editHiddenMode_);
+    ConnectPanelRules(*dialog, editHiddenMode_, &mainWindow_);
+    dialog->onClosing = [this] { Closing(); };
+
+    // Start-up: place the main window beside the centred dialog, then load
+    // the settings (which apply the panel rules). Check21 starts unchecked
+    // with every new dialog.
+    if (QWidget* mainWindow = mainWindow_.Window()) {
+        mainWindowHomeLeft_ = PlaceMainWindow(*mainWindow, *dialog);
+    }
+    (void)LoadSettings(*dialog, settingsPath_);
+}
+
+void EditDialogHost::Closing() {
+    EditDialog* dialog = dialog_;
+    if (dialog == nullptr) return;
+    dialog_ = nullptr;
+    dialog->onClosing = nullptr;
+    (void)SaveSettings(*dialog, settingsPath_);
+    if (QWidget* mainWindow = mainWindow_.Window()) {
+        RestoreMainWindow(*mainWindow, mainWindowHomeLeft_);
+    }
+    commands_.reset();
+    dialog->deleteLater();
+}
+
+}  // namespace kelo::ui
