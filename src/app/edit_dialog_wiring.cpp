@@ -1,21 +1,13 @@
 #include "app/edit_dialog_wiring.h"
 
+#include "ui/edit_dialog/edit_dialog_host.h"
+#include "ui/edit_dialog/settings_file.h"
+
 namespace kelo::app {
-namespace {
 
-// Stands in until the edit dialog joins the program: Check21 reads as
-// unchecked and there is nothing to show or close.
-class NoEditDialog final : public ui::EditDialogLink {
-public:
-    [[nodiscard]] bool ReadRangeReleaseCheck() override { return false; }
-    void Show() override {}
-    void CloseIfOpen() override {}
-};
-
-}  // namespace
-
-std::unique_ptr<ui::EditDialogLink> MakeEditDialogLink(platform::Services, ui::MainWindowLink&) {
-    return std::make_unique<NoEditDialog>();
+std::unique_ptr<ui::EditDialogLink> MakeEditDialogLink(platform::Services services,
+                                                       ui::MainWindowLink& mainWindow) {
+    return std::make_unique<ui::EditDialogHost>(services, mainWindow, ui::SettingsFilePath());
 }
 
 }  // namespace kelo::app

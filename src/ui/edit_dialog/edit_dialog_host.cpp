@@ -22,6 +22,10 @@ EditDialogHost::~EditDialogHost() {
     delete dialog_.data();
 }
 
+EditDialog* EditDialogHost::Dialog() const {
+    return dialog_;
+}
+
 bool EditDialogHost::ReadRangeReleaseCheck() {
     Create();
     return dialog_->dangerPanel->check21->isChecked();

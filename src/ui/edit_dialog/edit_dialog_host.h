@@ -32,7 +32,7 @@ class EditDialogHost final : public EditDialogLink {
     void CloseIfOpen() override;
 
     // The dialog while it exists, else null.
-    [[nodiscard]] EditDialog* Dialog() const { return dialog_; }
+    [[nodiscard]] EditDialog* Dialog() const;
     [[nodiscard]] const HiddenMode& EditHiddenMode() const { return editHiddenMode_; }
     // The edit dialog's commands while it exists, else null.
     [[nodiscard]] DialogCommands* Commands() const { return commands_.get(); }

@@ -29,10 +29,12 @@ namespace kelo::ui {
 namespace {
 
 // Writes the bytes whole or not at all: a temporary file in the same folder,
-// flushed and renamed over the old file.
+// flushed and renamed over the old file. Unbuffered, so that a short write
+// (a full disk, a size limit) shows in write()'s count; buffered, Qt may
+// commit a cut file.
 bool WriteFileSafely(const QString& path, const std::string& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size) {
         file.cancelWriting();
