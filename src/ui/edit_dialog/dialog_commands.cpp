@@ -15,8 +15,16 @@ constexpr const char* kMessageTitle = "Kelo";
 DialogCommands::DialogCommands(EditDialog& dialog, platform::Services services,
                                HiddenMode& editHiddenMode)
     : dialog_(dialog), services_(services), editHiddenMode_(editHiddenMode) {
-    QObject::connect(dialog.command1, &QPushButton::clicked, &dialog, [this] { RunEditCommand(); });
-    QObject::connect(dialog.command2, &QPushButton::clicked, &dialog, [this] { ToggleListing(); });
+    editClicks_ = QObject::connect(dialog.command1, &QPushButton::clicked, &dialog,
+                                   [this] { RunEditCommand(); });
+    listingClicks_ = QObject::connect(dialog.command2, &QPushButton::clicked, &dialog,
+                                      [this] { ToggleListing(); });
+}
+
+// The dialog may outlive its commands by a moment (it goes later).
+DialogCommands::~DialogCommands() {
+    QObject::disconnect(editClicks_);
+    QObject::disconnect(listingClicks_);
 }
 
 void DialogCommands::Show(const std::string& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <string>
 
 #include "platform/services.h"
@@ -15,6 +16,9 @@ struct HiddenMode;
 class DialogCommands {
   public:
     DialogCommands(EditDialog& dialog, platform::Services services, HiddenMode& editHiddenMode);
+    ~DialogCommands();
+    DialogCommands(const DialogCommands&) = delete;
+    DialogCommands& operator=(const DialogCommands&) = delete;
 
     // The edit command in its mode: line (Check13), waveform (Check12) or
     // text edit (neither). Every failure leaves the clipboard as it was.
@@ -33,6 +37,8 @@ class DialogCommands {
     EditDialog& dialog_;
     platform::Services services_;
     HiddenMode& editHiddenMode_;
+    QMetaObject::Connection editClicks_;
+    QMetaObject::Connection listingClicks_;
 };
 
 }  // namespace kelo::ui
