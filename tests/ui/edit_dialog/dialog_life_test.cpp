@@ -2,6 +2,7 @@
 // main window's read of Check21), the main window placed beside it, closed
 // with the main window put back, created anew each time.
 #include <QScreen>
+#include <QTest>
 
 #include "dialog_fixture.h"
 
@@ -63,6 +64,20 @@ TEST_F(DialogLifeTest, Check21IsUncheckedAtEveryCreationAndNeverSaved) {
     Close();
     EXPECT_FALSE(SettingsBytes().contains("範囲外"));
     EXPECT_FALSE(host->ReadRangeReleaseCheck());
+}
+
+TEST_F(DialogLifeTest, TheHiddenModeOutlivesTheDialog) {
+    Open();
+    for (Qt::Key key : {Qt::Key_P, Qt::Key_L, Qt::Key_U, Qt::Key_M, Qt::Key_E}) {
+        QTest::keyClick(Check("Check12"), key);
+    }
+    Close();
+    Open();
+    EXPECT_FALSE(host->EditHiddenMode().on);
+    QTest::keyClick(Check("Check12"), Qt::Key_X);  // the buffer kept "PLUME"
+    EXPECT_TRUE(host->EditHiddenMode().on);
+    Close();
+    EXPECT_TRUE(host->EditHiddenMode().on);  // closing does not end it
 }
 
 TEST_F(DialogLifeTest, ClosingAHiddenDialogSavesItsSettings) {

@@ -35,7 +35,7 @@ class EditCommandTest : public DialogTest {
 TEST_F(EditCommandTest, TextEditsWriteLfTextAndFlipTheUnderlineOncePerRun) {
     Check("Check7")->setChecked(true);
     Clipboard("Line 0 0 100 0 8 1 0 0 \r\nJunc 100 0\r\n");
-    Run();
+    Button("Command1")->click();
     const std::string written = "Line 0 0 100 0 8 1 0 0\nJunc 100 0\n";
     EXPECT_EQ(fakes.clipboard.writes, std::vector<std::string>{written});
     EXPECT_EQ(fakes.clipboard.clears, 1);

@@ -105,6 +105,10 @@ TEST_F(SettingsFileTest, TheFileOfAKnownStateIsByteExactAndReadsBack) {
     for (const ControlValue& control : kKnownState) {
         EXPECT_EQ(StateOf(control.name), QString::fromUtf8(control.value)) << control.name;
     }
+    // Loading ended with the panel rules.
+    EXPECT_TRUE(Get("Text1")->isEnabled());
+    EXPECT_TRUE(Get("Option2")->isEnabled());
+    EXPECT_TRUE(Button("Command1")->isEnabled());
 }
 
 TEST_F(SettingsFileTest, AShiftedFileSetsNothing) {
