@@ -11,13 +11,6 @@ namespace kelo::ui {
 
 namespace {
 
-QFont FontOf(const QStringList& families, double pointSize) {
-    QFont font;
-    font.setFamilies(families);
-    font.setPointSizeF(pointSize);
-    return font;
-}
-
 void Name(QWidget* widget, const char* name, const QString& tooltip, Twips place) {
     widget->setObjectName(QString::fromUtf8(name));
     if (!tooltip.isEmpty()) widget->setToolTip(tooltip);
@@ -29,14 +22,6 @@ void Name(QWidget* widget, const char* name, const QString& tooltip, Twips place
 void PlaceInTwips(QWidget* widget, Twips place) {
     widget->setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top),
                         TwipsToPixels(place.width), TwipsToPixels(place.height));
-}
-
-QFont GothicFont(double pointSize) {
-    return FontOf({"ＭＳ ゴシック", "MS Gothic", "IPAGothic", "Noto Sans CJK JP"}, pointSize);
-}
-
-QFont ProportionalGothicFont(double pointSize) {
-    return FontOf({"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "Noto Sans CJK JP"}, pointSize);
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption,

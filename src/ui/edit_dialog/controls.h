@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <span>
 #include <string_view>
+
+#include "ui/window_units.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,18 +26,8 @@ struct Twips {
     int height = 0;
 };
 
-// Twips to device-independent pixels: 15 twips are one pixel, halves up.
-[[nodiscard]] constexpr int TwipsToPixels(int twips) {
-    return (2 * twips + 15) / 30;
-}
-
 // Moves and sizes a widget to a place given in twips.
 void PlaceInTwips(QWidget* widget, Twips place);
-
-// "ＭＳ ゴシック" at the point size, with the Japanese fallbacks.
-[[nodiscard]] QFont GothicFont(double pointSize);
-// "ＭＳ Ｐゴシック" (proportional) at the point size, with the Japanese fallbacks.
-[[nodiscard]] QFont ProportionalGothicFont(double pointSize);
 
 // Controls named by their objectName, placed in twips, with caption and
 // tooltip (an empty tooltip sets none).

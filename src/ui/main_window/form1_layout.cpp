@@ -7,19 +7,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/window_units.h"
+
 namespace kelo::ui {
 namespace {
-
-// 15 twips are one pixel; halves go up.
-constexpr int Px(int twips) {
-    return (2 * twips + 15) / 30;
-}
 
 template <typename Control>
 Control* Place(Control* control, const char* name, int left, int top, int width, int height,
                const char* tooltip = nullptr) {
     control->setObjectName(QString::fromUtf8(name));
-    control->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                         TwipsToPixels(height));
     if (tooltip != nullptr) control->setToolTip(QString::fromUtf8(tooltip));
     return control;
 }
@@ -57,12 +55,8 @@ Form1Controls BuildForm1(QWidget* form) {
     form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    form->setFixedSize(Px(3120), Px(2535));
-    QFont font;
-    font.setFamilies({QString::fromUtf8("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                      QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
-    font.setPointSize(9);
-    form->setFont(font);
+    form->setFixedSize(TwipsToPixels(3120), TwipsToPixels(2535));
+    form->setFont(GothicFont(9));
 
     Form1Controls c{};
     c.frame1 =
@@ -84,7 +78,7 @@ Form1Controls BuildForm1(QWidget* form) {
     // Sized to its text when the start-up sets it.
     c.label1 = new QLabel(form);
     c.label1->setObjectName(QStringLiteral("Label1"));
-    c.label1->move(Px(1995), Px(1305));
+    c.label1->move(TwipsToPixels(1995), TwipsToPixels(1305));
 
     c.command2 = Button(form, "Command2", "HLP", 1600, 1650, 550, nullptr);
     c.combo1 = Place(new QComboBox(form), "Combo1", 2200, 1650, 810, 300, "倍率");
