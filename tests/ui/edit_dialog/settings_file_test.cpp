@@ -122,6 +122,16 @@ TEST_F(SettingsFileTest, AShiftedFileSetsNothing) {
     EXPECT_FALSE(Check("Check14")->isChecked());  // not a first run
 }
 
+TEST_F(SettingsFileTest, AFileThatCannotBeReadEndsTheStartUpSilently) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("kelo.ini"));  // there, but no file
+    Open();
+    EXPECT_FALSE(Get("Text9")->isHidden());  // the start-up stopped before hiding it
+    EXPECT_FALSE(Check("Check14")->isChecked());
+    Close();  // cannot be written either
+    EXPECT_TRUE(fakes.messageBox.shown.empty());
+    EXPECT_TRUE(QFileInfo(SettingsPath()).isDir());
+}
+
 // Limits the size of files this process writes, so that a write fails
 // midway whatever the process may do with its folders.
 class FileSizeLimit {
