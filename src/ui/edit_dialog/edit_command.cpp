@@ -15,6 +15,7 @@
 #include "ui/edit_dialog/waveform_panel.h"
 
 namespace kelo::ui {
+
 void DialogCommands::RunEditCommand() {
     {
         platform::BusyScope busy(services_.busyPointer, &dialog_);
