@@ -7,6 +7,7 @@
 #include "ui/edit_dialog/dialog_commands.h"
 #include "ui/edit_dialog/edit_dialog.h"
 #include "ui/edit_dialog/main_window_place.h"
+#include "ui/edit_dialog/mouse_capture_rules.h"
 #include "ui/edit_dialog/panel_rules.h"
 #include "ui/edit_dialog/settings_file.h"
 #include "ui/links/main_window_link.h"
@@ -51,6 +52,7 @@ void EditDialogHost::Create() {
     dialog_ = dialog;
     commands_ = std::make_unique<DialogCommands>(*dialog, services_, editHiddenMode_);
     ConnectPanelRules(*dialog, editHiddenMode_, &mainWindow_);
+    ConnectMouseCaptureRelease(*dialog, services_.mouseCapture);
     dialog->onClosing = [this] { Closing(); };
 
     // Start-up: place the main window beside the centred dialog, then load

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "dialog_fixture.h"
 #include "fake_services.h"
 #include "support/qt_application.h"
 #include "ui/edit_dialog/edit_dialog.h"
@@ -40,6 +41,17 @@ TEST(MouseCapture, ReleasedOverBackgroundsFramesAndLabelsOnly) {
     EXPECT_EQ(ReleasesAfterMove("Check6", {2, 2}), 0);
     EXPECT_EQ(ReleasesAfterMove("Command1", {2, 2}), 0);
     EXPECT_EQ(ReleasesAfterMove("Combo4", {2, 2}), 0);
+}
+
+using MouseCaptureInDialog = DialogTest;
+
+TEST_F(MouseCaptureInDialog, TheProgramsDialogReleasesIt) {
+    Open();
+    QWidget* label = Get("Label3");
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), label->mapToGlobal(QPointF(1, 1)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+    EXPECT_GE(fakes.mouseCapture.releases, 1);
 }
 
 }  // namespace
