@@ -88,6 +88,23 @@ void DesktopDriver::Click(const std::string& window, Point place) const {
     if (result.exitCode != 0) throw std::runtime_error("click failed: " + result.err);
 }
 
+void DesktopDriver::Wheel(const std::string& window, Point place,
+                          const std::vector<int>& turns) const {
+    const Point origin = ClientOrigin(window);
+    // One xdotool run: a second "mousemove --sync" to where the pointer
+    // already is would wait for a move that never comes.
+    std::vector<std::string> args{"mousemove", "--sync", std::to_string(origin.x + place.x),
+                                  std::to_string(origin.y + place.y)};
+    for (const int notches : turns) {
+        // Buttons 4 and 5 are the wheel's notches up and down.
+        args.insert(args.end(),
+                    {"click", "--repeat", std::to_string(notches < 0 ? -notches : notches),
+                     notches < 0 ? "5" : "4"});
+    }
+    const auto result = RunTool("xdotool", args);
+    if (result.exitCode != 0) throw std::runtime_error("wheel failed: " + result.err);
+}
+
 void DesktopDriver::Keys(const std::string& window, const std::vector<std::string>& keys) const {
     std::vector<std::string> args{"windowactivate", "--sync", window, "key", "--clearmodifiers"};
     args.insert(args.end(), keys.begin(), keys.end());

@@ -48,6 +48,9 @@ class DesktopDriver {
 
     // A left click at `place` inside the window's client area.
     void Click(const std::string& window, Point place) const;
+    // Turns the mouse wheel at `place`, in turns of so many notches: up, or
+    // down when negative.
+    void Wheel(const std::string& window, Point place, const std::vector<int>& turns) const;
     // Activates the window and types keys (xdotool key names) into it.
     void Keys(const std::string& window, const std::vector<std::string>& keys) const;
     // Closes the window as a user would: Alt+F4 through the window manager.
