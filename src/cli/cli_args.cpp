@@ -10,7 +10,7 @@ std::optional<std::string> ParsedArgs::Value(const std::string& name) const {
     return it->second;
 }
 
-ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<OptionSpec>& options,
+ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<OptionRule>& options,
                      std::size_t maxPositionals) {
     ParsedArgs parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -39,10 +39,10 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<Opt
             parsed.encoding = value;
             continue;
         }
-        const auto spec = std::find_if(options.begin(), options.end(),
-                                       [&](const OptionSpec& o) { return o.name == arg; });
-        if (spec == options.end()) throw UsageError("unknown option '" + arg + "'");
-        if (spec->takesValue) {
+        const auto entry = std::find_if(options.begin(), options.end(),
+                                       [&](const OptionRule& o) { return o.name == arg; });
+        if (entry == options.end()) throw UsageError("unknown option '" + arg + "'");
+        if (entry->takesValue) {
             parsed.values[arg] = needValue();
         } else {
             parsed.flags.insert(arg);

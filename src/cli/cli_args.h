@@ -15,7 +15,7 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct OptionSpec {
+struct OptionRule {
     std::string name;  // "--factor"
     bool takesValue = false;
 };
@@ -39,7 +39,7 @@ struct ParsedArgs {
 // --encoding and --help are always known). Throws UsageError for an unknown
 // option, a missing value, a bad encoding, or more positionals than allowed.
 [[nodiscard]] ParsedArgs ParseArgs(const std::vector<std::string>& args,
-                                   const std::vector<OptionSpec>& options,
+                                   const std::vector<OptionRule>& options,
                                    std::size_t maxPositionals);
 
 // True when every character of the text is an ASCII digit (the empty text too).

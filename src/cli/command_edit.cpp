@@ -62,7 +62,7 @@ bool AnyEditOn(const TextEditSwitches& on) {
 }  // namespace
 
 int RunEditCommand(const std::vector<std::string>& args, const CliStreams& streams) {
-    const ParsedArgs parsed = ParseArgs(args, EditOptionSpecs(), 1);
+    const ParsedArgs parsed = ParseArgs(args, EditOptionRules(), 1);
     if (parsed.help) {
         WriteUsage(kEditUsage, streams);
         return kExitOk;

@@ -29,14 +29,14 @@ constexpr const char* kShapeUsage =
 
 // A shape of the command line: its option, the options that stand for its
 // boxes (empty where the shape has none) and the texts its choice sets.
-struct ShapeSpec {
+struct ShapeEntry {
     const char* name;
     ShapeChoice choice;
     std::array<const char*, 5> options;   // Text4, Text5, Text6, Combo25, Combo21
     std::array<const char*, 3> defaults;  // Text4, Text5, Text6
 };
 
-constexpr std::array<ShapeSpec, 5> kShapes = {{
+constexpr std::array<ShapeEntry, 5> kShapes = {{
     {"sine",
      ShapeChoice::Sine,
      {"--amplitude", "--period", "--phase", "--periods", "--resolution"},
@@ -63,12 +63,12 @@ constexpr std::array<WaveformBox, 5> kBoxes = {WaveformBox::Text4, WaveformBox::
                                                WaveformBox::Text6, WaveformBox::Combo25,
                                                WaveformBox::Combo21};
 
-const ShapeSpec& FindShape(const std::vector<std::string>& positionals) {
+const ShapeEntry& FindShape(const std::vector<std::string>& positionals) {
     if (positionals.empty()) {
         throw UsageError("shape needs a SHAPE: sine, square, ellipse, inscribed or circumscribed");
     }
-    for (const ShapeSpec& spec : kShapes) {
-        if (positionals.front() == spec.name) return spec;
+    for (const ShapeEntry& entry : kShapes) {
+        if (positionals.front() == entry.name) return entry;
     }
     throw UsageError("unknown shape '" + positionals.front() +
                      "' (sine, square, ellipse, inscribed, circumscribed)");
@@ -83,17 +83,17 @@ std::string ResolutionText(const std::string& value) {
 }
 
 // The panel as the shape's choice and the given options leave it.
-WaveformPanelValues PanelValues(const ShapeSpec& spec, const ParsedArgs& parsed) {
+WaveformPanelValues PanelValues(const ShapeEntry& entry, const ParsedArgs& parsed) {
     WaveformPanelValues panel;
-    panel.shape = spec.choice;
-    panel.text4 = spec.defaults[0];
-    panel.text5 = spec.defaults[1];
-    panel.text6 = spec.defaults[2];
+    panel.shape = entry.choice;
+    panel.text4 = entry.defaults[0];
+    panel.text5 = entry.defaults[1];
+    panel.text6 = entry.defaults[2];
     for (const auto& [option, value] : parsed.values) {
         std::size_t index = 0;
-        while (index < spec.options.size() && option != spec.options[index]) ++index;
-        if (index == spec.options.size()) {
-            throw UsageError("option " + option + " does not apply to " + spec.name);
+        while (index < entry.options.size() && option != entry.options[index]) ++index;
+        if (index == entry.options.size()) {
+            throw UsageError("option " + option + " does not apply to " + entry.name);
         }
         const WaveformBox box = kBoxes[index];
         if (box == WaveformBox::Combo21) {
@@ -110,7 +110,7 @@ WaveformPanelValues PanelValues(const ShapeSpec& spec, const ParsedArgs& parsed)
 }  // namespace
 
 int RunShapeCommand(const std::vector<std::string>& args, const CliStreams& streams) {
-    std::vector<OptionSpec> options = {{"--panel-limits", false}, {"--hidden-mode", false}};
+    std::vector<OptionRule> options = {{"--panel-limits", false}, {"--hidden-mode", false}};
     for (const char* name :
          {"--amplitude", "--period", "--phase", "--periods", "--resolution", "--high",
           "--x-diameter", "--y-diameter", "--rotation", "--radius", "--corners"}) {
@@ -121,8 +121,8 @@ int RunShapeCommand(const std::vector<std::string>& args, const CliStreams& stre
         WriteUsage(kShapeUsage, streams);
         return kExitOk;
     }
-    const ShapeSpec& spec = FindShape(parsed.positionals);
-    WaveformPanelValues panel = PanelValues(spec, parsed);
+    const ShapeEntry& entry = FindShape(parsed.positionals);
+    WaveformPanelValues panel = PanelValues(entry, parsed);
     if (parsed.Has("--panel-limits")) {
         for (const WaveformBox box :
              {WaveformBox::Text4, WaveformBox::Text5, WaveformBox::Text6, WaveformBox::Combo25}) {
@@ -133,7 +133,7 @@ int RunShapeCommand(const std::vector<std::string>& args, const CliStreams& stre
     const ShapeOutcome shape = GenerateShape(panel, parsed.Has("--hidden-mode"));
     for (const BoxRewrite& rewrite : shape.rewrites) {
         const auto index = static_cast<std::size_t>(rewrite.box);
-        WriteUsageError(std::string(spec.options[index]) + " set to " + rewrite.text, streams);
+        WriteUsageError(std::string(entry.options[index]) + " set to " + rewrite.text, streams);
     }
     return FinishOutcome(shape, parsed, streams);
 }

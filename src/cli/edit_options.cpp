@@ -177,8 +177,8 @@ bool ApplyLineKind(const ParsedArgs& p, LineKindValues& v) {
 
 }  // namespace
 
-const std::vector<OptionSpec>& EditOptionSpecs() {
-    static const std::vector<OptionSpec> specs = {
+const std::vector<OptionRule>& EditOptionRules() {
+    static const std::vector<OptionRule> rules = {
         {"--settings", true},    {"--common", false},         {"--dx", true},
         {"--dy", true},          {"--strip-fonts", false},    {"--arc", false},
         {"--arc-start", true},   {"--arc-end", true},         {"--arc-radius", true},
@@ -194,7 +194,7 @@ const std::vector<OptionSpec>& EditOptionSpecs() {
         {"--line-kind", false},  {"--line-to", true},         {"--wire-to", true},
         {"--bus-to", true},
     };
-    return specs;
+    return rules;
 }
 
 void ApplyEditOptions(const ParsedArgs& p, EditPanelValues& values) {

@@ -8,7 +8,7 @@
 namespace kelo::cli {
 
 // The options of `kelo-cli edit`, --settings included.
-[[nodiscard]] const std::vector<OptionSpec>& EditOptionSpecs();
+[[nodiscard]] const std::vector<OptionRule>& EditOptionRules();
 
 // Sets the controls that the given options stand for, over `values` (the
 // initial values or those of a settings file). Any option of a panel
