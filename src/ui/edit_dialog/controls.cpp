@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,14 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const QStringList& it
     box->setCompleter(nullptr);  // no inline completion: the text is what was typed
     box->addItems(items);
     box->setCurrentIndex(-1);
+    // The list's current item follows the text whenever the text is one of
+    // its items, so the arrow keys and the wheel step from the item shown.
+    QObject::connect(box, &QComboBox::editTextChanged, box, [box](const QString& now) {
+        const int index = box->findText(now);
+        if (index < 0 || index == box->currentIndex()) return;
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(index);
+    });
     box->setEditText(text);
     Name(box, name, tooltip, place);
     return box;

@@ -97,6 +97,24 @@ TEST_F(EditDialogLayout, BoxesStartWithTheirTextsAndLimits) {
     }
 }
 
+// A box showing a list item steps from that item: from "0" one step down is
+// "-1", also after the text was set from code.
+TEST_F(EditDialogLayout, ChoiceBoxesStepFromTheItemTheyShow) {
+    EditDialog dialog;
+    auto* combo2 = dialog.findChild<QComboBox*>("Combo2");
+    ASSERT_NE(combo2, nullptr);
+    EXPECT_EQ(combo2->currentText(), "0");
+    EXPECT_EQ(combo2->currentIndex(), combo2->findText("0"));
+    combo2->setEditText("+3");
+    EXPECT_EQ(combo2->currentIndex(), combo2->findText("+3"));
+    EXPECT_EQ(combo2->currentText(), "+3");
+    combo2->setCurrentIndex(combo2->currentIndex() + 1);
+    EXPECT_EQ(combo2->currentText(), "+2");
+    // A text that is no item leaves the list where it was.
+    combo2->setEditText("");
+    EXPECT_EQ(combo2->currentText(), "");
+}
+
 TEST_F(EditDialogLayout, AnOptionOfAnExclusiveGroupCanBeDeselected) {
     EditDialog dialog;
     auto* option1 = dialog.findChild<QRadioButton*>("Option1");
