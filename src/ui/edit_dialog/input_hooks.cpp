@@ -1,5 +1,7 @@
 #include "ui/edit_dialog/input_hooks.h"
 
+#include "ui/key_hooks.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -16,67 +18,12 @@
 namespace kelo::ui {
 namespace {
 
-// Child of the control it watches, so it goes with it.
-class KeyWatcher : public QObject {
-  public:
-    KeyWatcher(QWidget* control, KeyHook hook) : QObject(control), hook_(std::move(hook)) {
-        control->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        return hook_(*static_cast<QKeyEvent*>(event));
-    }
-
-  private:
-    KeyHook hook_;
-};
-
-// Text committed by an input method arrives without key presses; a commit
-// holding a character the box's filter refuses is dropped whole.
-class CommitWatcher : public QObject {
-  public:
-    CommitWatcher(QWidget* control, bool (*allowed)(char32_t))
-        : QObject(control), allowed_(allowed) {
-        control->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::InputMethod) {
-            const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
-            for (const uint code : commit.toUcs4()) {
-                if (!allowed_(static_cast<char32_t>(code))) return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    bool (*allowed_)(char32_t);
-};
-
 bool IsNumberBoxText(char32_t code) {
     return NumberBoxKey(code) == KeyAction::Enter;
 }
 bool IsNoText(char32_t) {
     return false;
 }
-
-class FocusWatcher : public QObject {
-  public:
-    FocusWatcher(QWidget* control, std::function<void()> hook)
-        : QObject(control), hook_(std::move(hook)) {
-        control->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) hook_();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> hook_;
-};
 
 void EmptyComboBox(QComboBox* box) {
     if (box->isEditable()) {
@@ -87,33 +34,6 @@ void EmptyComboBox(QComboBox* box) {
 }
 
 }  // namespace
-
-void OnKeyPress(QWidget* control, KeyHook hook) {
-    new KeyWatcher(control, std::move(hook));
-}
-
-void OnFocusLost(QWidget* control, std::function<void()> hook) {
-    new FocusWatcher(control, std::move(hook));
-}
-
-std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
-    switch (event.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return kEnterCode;
-        case Qt::Key_Backspace:
-            return kBackSpaceCode;
-        case Qt::Key_Delete:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return std::nullopt;
-        default:
-            break;
-    }
-    const QList<uint> codes = event.text().toUcs4();
-    if (codes.isEmpty()) return std::nullopt;
-    return static_cast<char32_t>(codes.front());
-}
 
 void MoveFocusTo(QWidget* target) {
     if (target == nullptr || !target->isEnabled() || !target->isVisible()) return;
@@ -128,7 +48,7 @@ QWidget* EnterChainTarget(const QWidget* control) {
 }
 
 void InstallNumberBoxFilter(QLineEdit* box, std::function<QWidget*()> enterTarget) {
-    new CommitWatcher(box, IsNumberBoxText);
+    DropRefusedCommits(box, IsNumberBoxText);
     OnKeyPress(box, [target = std::move(enterTarget)](QKeyEvent& event) {
         const std::optional<char32_t> code = TypedCharacter(event);
         if (!code) return false;
@@ -145,7 +65,7 @@ void InstallNumberBoxFilter(QLineEdit* box, std::function<QWidget*()> enterTarge
 }
 
 void InstallChoiceBoxFilter(QComboBox* box) {
-    new CommitWatcher(box, IsNoText);
+    DropRefusedCommits(box, IsNoText);
     OnKeyPress(box, [box](QKeyEvent& event) {
         const std::optional<char32_t> code = TypedCharacter(event);
         if (!code) return false;
@@ -162,7 +82,7 @@ void InstallChoiceBoxFilter(QComboBox* box) {
 }
 
 void InstallLineKindBoxFilter(QComboBox* box) {
-    new CommitWatcher(box, IsNoText);
+    DropRefusedCommits(box, IsNoText);
     OnKeyPress(box, [box](QKeyEvent& event) {
         const std::optional<char32_t> code = TypedCharacter(event);
         if (!code) return false;

@@ -6,27 +6,14 @@
 #include <span>
 #include <string_view>
 
+#include "ui/key_hooks.h"
+
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
 namespace kelo::ui {
-
-// A key press handler of a control; returns true when the key is dropped.
-using KeyHook = std::function<bool(QKeyEvent&)>;
-
-// Gives every key press of `control` to `hook` before the control sees it.
-void OnKeyPress(QWidget* control, KeyHook hook);
-
-// Runs `hook` when `control` loses the focus to another control of the
-// program (not when its window is deactivated or its own list pops up).
-void OnFocusLost(QWidget* control, std::function<void()> hook);
-
-// The character a key press types as the key filters see it: Enter 13,
-// BackSpace 8, otherwise the key's text; nothing for keys that type nothing
-// (arrows, Delete, Tab, modifiers), which no filter touches.
-[[nodiscard]] std::optional<char32_t> TypedCharacter(const QKeyEvent& event);
 
 // Moves the focus to `target` when it can take it (exists, enabled, visible);
 // otherwise the focus stays where it is.

@@ -16,6 +16,7 @@
 #include "scale/size_box.h"
 #include "ui/access_code.h"
 #include "ui/character_filter.h"
+#include "ui/key_hooks.h"
 #include "ui/virtual_key.h"
 #include "version.h"
 
@@ -69,12 +70,11 @@ void Form1::ConnectHandlers() {
     optionRule(c.option5, c.text3, false);
     optionRule(c.option6, c.text3, true);
 
-    auto* sizeFilter = new CharacterFilter(IsSizeBoxCharacter, this);
     for (QLineEdit* box : {c.text1, c.text2, c.text3}) {
-        box->installEventFilter(sizeFilter);
+        InstallCharacterFilter(box, IsSizeBoxCharacter);
         box->installEventFilter(this);  // losing the focus clamps
     }
-    c.combo1->installEventFilter(new CharacterFilter(IsFactorBoxCharacter, this));
+    InstallCharacterFilter(c.combo1, IsFactorBoxCharacter);
     c.combo1->installEventFilter(this);  // arrow keys
     connect(c.combo1, &QComboBox::editTextChanged, this, &Form1::FactorCheck);
     connect(c.combo1, &QComboBox::activated, this,
