@@ -126,12 +126,7 @@ std::string EllipseRecords(ShapeRun& run) {
 }  // namespace
 
 void GenerateEllipse(ShapeRun& run) {
-    try {
-        run.output = EllipseRecords(run);
-    } catch (const StepFailure&) {
-        run.output.clear();
-        run.messages.emplace_back(kEllipseFailureMessage);
-    }
+    RunTrappedGenerator(run, EllipseRecords, kEllipseFailureMessage);
 }
 
 }  // namespace kelo

@@ -22,6 +22,16 @@ int ResolutionSteps(ShapeRun& run) {
     return 24;
 }
 
+void RunTrappedGenerator(ShapeRun& run, std::string (*records)(ShapeRun&),
+                         std::string_view failureMessage) {
+    try {
+        run.output = records(run);
+    } catch (const StepFailure&) {
+        run.output.clear();
+        run.messages.emplace_back(failureMessage);
+    }
+}
+
 void ShapeRun::WriteBox(WaveformBox box, std::string text) {
     boxes.Box(box) = text;
     rewrites.push_back({box, std::move(text)});

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "edit/shapes.h"
@@ -22,6 +23,12 @@ inline constexpr double kShapePi = 3.141592654;
 // Steps per period (or per half axis) of Combo21: "高" 48, "中" 24, "低" 12;
 // any other text is rewritten to "中" and gives 24.
 [[nodiscard]] int ResolutionSteps(ShapeRun& run);
+
+// Runs a generator that traps its own failures: its records become the
+// run's output, or on a failure the output is empty and `failureMessage` is
+// added to the run's messages.
+void RunTrappedGenerator(ShapeRun& run, std::string (*records)(ShapeRun&),
+                         std::string_view failureMessage);
 
 // The points of a shape in drawing order, each held as its text " x y". The
 // list is indexed by a signed 16-bit counter: adding the 32768th point fails.

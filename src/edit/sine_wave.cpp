@@ -67,12 +67,7 @@ std::string SineRecords(ShapeRun& run) {
 }  // namespace
 
 void GenerateSineWave(ShapeRun& run) {
-    try {
-        run.output = SineRecords(run);
-    } catch (const StepFailure&) {
-        run.output.clear();
-        run.messages.emplace_back(kSineFailureMessage);
-    }
+    RunTrappedGenerator(run, SineRecords, kSineFailureMessage);
 }
 
 }  // namespace kelo

@@ -57,12 +57,7 @@ std::string SquareRecords(ShapeRun& run) {
 }  // namespace
 
 void GenerateSquareWave(ShapeRun& run) {
-    try {
-        run.output = SquareRecords(run);
-    } catch (const StepFailure&) {
-        run.output.clear();
-        run.messages.emplace_back(kSquareFailureMessage);
-    }
+    RunTrappedGenerator(run, SquareRecords, kSquareFailureMessage);
 }
 
 }  // namespace kelo
