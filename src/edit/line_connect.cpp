@@ -82,19 +82,8 @@ std::optional<std::string> ConnectPair(LinePair& lines, const LinePanelValues& p
 }  // namespace
 
 CommandOutcome ConnectLines(std::string_view clipboardText, const LinePanelValues& panel) {
-    CommandOutcome outcome;
-    try {
-        LinePairSearch search = FindLinePair(clipboardText);
-        if (search.tooMany) {
-            outcome.messages.emplace_back(kTooManyLinesMessage);
-        } else if (search.pair) {
-            outcome.clipboardText = ConnectPair(*search.pair, panel);
-        }
-    } catch (const StepFailure&) {
-        outcome.clipboardText.reset();
-        outcome.messages.emplace_back(kCommandFailureMessage);
-    }
-    return outcome;
+    return OperateOnLinePair(clipboardText,
+                             [&panel](LinePair& lines) { return ConnectPair(lines, panel); });
 }
 
 }  // namespace kelo

@@ -57,19 +57,8 @@ std::optional<std::string> JoinPair(const LinePair& lines, const LinePanelValues
 }  // namespace
 
 CommandOutcome JoinLines(std::string_view clipboardText, const LinePanelValues& panel) {
-    CommandOutcome outcome;
-    try {
-        const LinePairSearch search = FindLinePair(clipboardText);
-        if (search.tooMany) {
-            outcome.messages.emplace_back(kTooManyLinesMessage);
-        } else if (search.pair) {
-            outcome.clipboardText = JoinPair(*search.pair, panel);
-        }
-    } catch (const StepFailure&) {
-        outcome.clipboardText.reset();
-        outcome.messages.emplace_back(kCommandFailureMessage);
-    }
-    return outcome;
+    return OperateOnLinePair(clipboardText,
+                             [&panel](LinePair& lines) { return JoinPair(lines, panel); });
 }
 
 CommandOutcome RunLineOperation(std::string_view clipboardText, const LinePanelValues& panel) {
