@@ -13,7 +13,7 @@ namespace kelo::fuzz {
 // Values come from small tables of meaningful and hostile texts, or are short
 // slices of the input itself.
 class FuzzInput {
-public:
+  public:
     FuzzInput(const std::uint8_t* data, std::size_t size)
         : bytes_(reinterpret_cast<const char*>(data), size) {}
 
@@ -33,8 +33,8 @@ public:
     // A box text: one of the hostile numbers, or up to 8 bytes of the input.
     [[nodiscard]] std::string BoxText() {
         static constexpr std::array<std::string_view, 16> kTexts = {
-            "", "0", "1", "-1", "5", "+5", "-5", "90", "360", "361", "0050", "1e999", "nan",
-            "99999999999", "-32768", "4.5"};
+            "",    "0",   "1",    "-1",    "5",   "+5",          "-5",     "90",
+            "360", "361", "0050", "1e999", "nan", "99999999999", "-32768", "4.5"};
         const std::uint8_t b = Byte();
         if (b < 200) return std::string(kTexts[b % kTexts.size()]);
         const std::size_t n = std::min<std::size_t>(b % 9, bytes_.size());
@@ -51,7 +51,7 @@ public:
 
     [[nodiscard]] std::string_view Rest() const { return bytes_; }
 
-private:
+  private:
     std::string_view bytes_;
 };
 

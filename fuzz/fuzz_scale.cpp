@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr std::array<float, 8> kFactors = {0.5F, 1.0F, 2.0F, 0.70710677F, 1.41421354F, -1.0F,
-                                           1e30F, 0.7F};
+constexpr std::array<float, 8> kFactors = {0.5F,        1.0F,  2.0F,  0.70710677F,
+                                           1.41421354F, -1.0F, 1e30F, 0.7F};
 constexpr std::array<std::string_view, 6> kSizes = {"", "10", "65", "600", "300", "x"};
 
 bool Recognised(std::string_view line) {
     using kelo::RecordKind;
     static constexpr RecordKind kKinds[] = {
-        RecordKind::Part, RecordKind::Line, RecordKind::Arc,  RecordKind::Pin,
-        RecordKind::No,   RecordKind::Name, RecordKind::Ref,  RecordKind::Val,
+        RecordKind::Part, RecordKind::Line, RecordKind::Arc,     RecordKind::Pin,
+        RecordKind::No,   RecordKind::Name, RecordKind::Ref,     RecordKind::Val,
         RecordKind::Text, RecordKind::Junc, RecordKind::PartEnd, RecordKind::Font};
     return kelo::FindRecordKind(line, kKinds).has_value() || kelo::TrimBlanks(line).empty();
 }

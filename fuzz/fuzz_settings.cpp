@@ -14,13 +14,17 @@ bool Allowed(const kelo::SettingsRow& row, const std::string& text) {
     using kelo::SettingsAccept;
     const double number = kelo::LeadingNumber(text);
     switch (row.accept) {
-        case SettingsAccept::Angle: return text.empty() || text == "0" || (number > 0 && number <= 360);
-        case SettingsAccept::Count: return text.empty() || text == "0" || (number > 0 && number <= 99);
-        case SettingsAccept::Radius: return text.empty() || (number >= 10 && number <= 5000);
+        case SettingsAccept::Angle:
+            return text.empty() || text == "0" || (number > 0 && number <= 360);
+        case SettingsAccept::Count:
+            return text.empty() || text == "0" || (number > 0 && number <= 99);
+        case SettingsAccept::Radius:
+            return text.empty() || (number >= 10 && number <= 5000);
         case SettingsAccept::List:
             return text == row.replacement ||
                    std::find(row.items.begin(), row.items.end(), text) != row.items.end();
-        default: return text.empty();
+        default:
+            return text.empty();
     }
 }
 

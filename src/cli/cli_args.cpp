@@ -40,7 +40,7 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<Opt
             continue;
         }
         const auto entry = std::find_if(options.begin(), options.end(),
-                                       [&](const OptionRule& o) { return o.name == arg; });
+                                        [&](const OptionRule& o) { return o.name == arg; });
         if (entry == options.end()) throw UsageError("unknown option '" + arg + "'");
         if (entry->takesValue) {
             parsed.values[arg] = needValue();

@@ -12,7 +12,7 @@ namespace {
 
 // One iconv conversion descriptor, closed when it goes out of scope.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
         if (handle_ == reinterpret_cast<iconv_t>(-1)) {
             throw std::runtime_error("code page 932 conversion is not available");
@@ -36,7 +36,7 @@ public:
         return true;
     }
 
-private:
+  private:
     iconv_t handle_;
 };
 

@@ -10,7 +10,7 @@ namespace kelo::platform {
 // that does nothing elsewhere). Needs the QApplication to exist; lives as long
 // as the windows that use it.
 class DesktopServices {
-public:
+  public:
     DesktopServices();
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
@@ -18,7 +18,7 @@ public:
 
     [[nodiscard]] Services Get();
 
-private:
+  private:
     std::unique_ptr<Clipboard> clipboard_;
     std::unique_ptr<WindowActivator> activator_;
     std::unique_ptr<HelpViewer> help_;

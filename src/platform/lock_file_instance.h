@@ -11,14 +11,14 @@ namespace kelo::platform {
 // runs. A lock left by an instance that crashed (its process is gone) is
 // recovered, so it never blocks a new start.
 class LockFileInstance final : public SingleInstance {
-public:
+  public:
     explicit LockFileInstance(const QString& lockPath);
     // First call claims the lock; true when another live instance holds it.
     // A lock file that cannot be used at all (no folder, no rights) does not
     // stop the program: it then counts as the only instance.
     [[nodiscard]] bool AnotherInstanceRuns() override;
 
-private:
+  private:
     QLockFile lock_;
 };
 

@@ -7,7 +7,7 @@ namespace kelo::platform {
 
 // The system clipboard's plain text through QClipboard.
 class QtClipboard final : public Clipboard {
-public:
+  public:
     [[nodiscard]] bool HoldsText() const override;
     [[nodiscard]] std::string Text() const override;
     void Clear() override;
@@ -16,38 +16,38 @@ public:
 
 // QMessageBox with the text, one OK button, no icon and the title.
 class QtMessageBox final : public MessageBox {
-public:
+  public:
     void Show(QWidget* parent, const std::string& text, const std::string& title) override;
 };
 
 // The hourglass as the application's override pointer; nested Begin/End pairs
 // balance.
 class QtBusyPointer final : public BusyPointer {
-public:
+  public:
     void Begin(QWidget* window) override;
     void End(QWidget* window) override;
 };
 
 // Releases the mouse grab of whichever widget holds it.
 class QtMouseCapture final : public MouseCapture {
-public:
+  public:
     void Release() override;
 };
 
 // Opens "Kelo.HLP" in the given folder with the desktop's handler for it, when
 // the file exists; otherwise does nothing.
 class DesktopHelpViewer final : public HelpViewer {
-public:
+  public:
     explicit DesktopHelpViewer(std::string programFolder);
     void ShowHelp(QWidget* owner) override;
 
-private:
+  private:
     std::string programFolder_;
 };
 
 // Does nothing: where no window can be activated (Wayland, offscreen).
 class NullWindowActivator final : public WindowActivator {
-public:
+  public:
     void ActivateByTitle(const std::string&) override {}
 };
 

@@ -8,7 +8,7 @@ namespace kelo::platform {
 
 // Plain-text clipboard. Texts are UTF-8.
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     [[nodiscard]] virtual bool HoldsText() const = 0;
     [[nodiscard]] virtual std::string Text() const = 0;
@@ -19,35 +19,35 @@ public:
 // Brings to the front the top-level window whose title equals `title` or,
 // failing that, begins with it. Does nothing when there is none.
 class WindowActivator {
-public:
+  public:
     virtual ~WindowActivator() = default;
     virtual void ActivateByTitle(const std::string& title) = 0;
 };
 
 // Opens the help file "Kelo.HLP" in the program's folder.
 class HelpViewer {
-public:
+  public:
     virtual ~HelpViewer() = default;
     virtual void ShowHelp(QWidget* owner) = 0;
 };
 
 // Releases the mouse capture (mouse moves over backgrounds, frames, labels).
 class MouseCapture {
-public:
+  public:
     virtual ~MouseCapture() = default;
     virtual void Release() = 0;
 };
 
 // A modal message box with the text, one OK button and the title.
 class MessageBox {
-public:
+  public:
     virtual ~MessageBox() = default;
     virtual void Show(QWidget* parent, const std::string& text, const std::string& title) = 0;
 };
 
 // The hourglass pointer over a window while a command runs.
 class BusyPointer {
-public:
+  public:
     virtual ~BusyPointer() = default;
     virtual void Begin(QWidget* window) = 0;
     virtual void End(QWidget* window) = 0;
@@ -55,7 +55,7 @@ public:
 
 // Shows the busy pointer for a scope; every way out restores it.
 class BusyScope {
-public:
+  public:
     BusyScope(BusyPointer& pointer, QWidget* window) : pointer_(pointer), window_(window) {
         pointer_.Begin(window_);
     }
@@ -69,7 +69,7 @@ public:
         window_ = nullptr;
     }
 
-private:
+  private:
     BusyPointer& pointer_;
     QWidget* window_;
 };
@@ -77,7 +77,7 @@ private:
 // Whether another instance of the program already runs. Claiming is done once
 // at start-up; a crashed earlier instance must not block a new one.
 class SingleInstance {
-public:
+  public:
     virtual ~SingleInstance() = default;
     [[nodiscard]] virtual bool AnotherInstanceRuns() = 0;
 };

@@ -19,13 +19,13 @@ int IgnoreError(Display*, XErrorEvent*) {
 }
 
 class ErrorsIgnored {
-public:
+  public:
     ErrorsIgnored() : previous_(XSetErrorHandler(IgnoreError)) {}
     ~ErrorsIgnored() { XSetErrorHandler(previous_); }
     ErrorsIgnored(const ErrorsIgnored&) = delete;
     ErrorsIgnored& operator=(const ErrorsIgnored&) = delete;
 
-private:
+  private:
     XErrorHandler previous_;
 };
 

@@ -13,12 +13,12 @@ namespace kelo::platform {
 // _NET_ACTIVE_WINDOW request to the root window. Without one: the root's
 // children, raised and given the input focus directly.
 class X11WindowActivator final : public WindowActivator {
-public:
+  public:
     // `display` stays owned by the caller and must outlive the activator.
     explicit X11WindowActivator(_XDisplay* display) : display_(display) {}
     void ActivateByTitle(const std::string& title) override;
 
-private:
+  private:
     _XDisplay* display_;
 };
 

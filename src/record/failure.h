@@ -10,7 +10,7 @@ namespace kelo {
 // boundary of the command (or edit) that traps failures; it never reaches a
 // window or kelo-cli.
 class StepFailure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

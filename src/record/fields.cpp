@@ -70,7 +70,9 @@ FieldList SplitQuoted(std::string_view line, bool pad) {
 
 }  // namespace
 
-std::size_t PaddingWidth(std::size_t characters) { return characters <= 4 ? 5 : characters + 1; }
+std::size_t PaddingWidth(std::size_t characters) {
+    return characters <= 4 ? 5 : characters + 1;
+}
 
 FieldList SplitFields(std::string_view line) {
     FieldList fields;
@@ -104,9 +106,13 @@ FieldList SplitFieldsPadded(std::string_view line) {
     return fields;
 }
 
-FieldList SplitFieldsQuotedUnpadded(std::string_view line) { return SplitQuoted(line, false); }
+FieldList SplitFieldsQuotedUnpadded(std::string_view line) {
+    return SplitQuoted(line, false);
+}
 
-FieldList SplitFieldsQuoted(std::string_view line) { return SplitQuoted(line, true); }
+FieldList SplitFieldsQuoted(std::string_view line) {
+    return SplitQuoted(line, true);
+}
 
 std::string JoinFields(const FieldList& fields) {
     std::size_t size = 0;

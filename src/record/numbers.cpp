@@ -11,7 +11,9 @@
 namespace kelo {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 struct ScannedNumber {
     double value = 0.0;
@@ -93,7 +95,8 @@ ScannedNumber ScanNumber(std::string_view text, std::size_t pos) {
             for (++k; k < mantissaEnd && text[k] == '0'; ++k) ++fractionZeros;
             nonZero = k < mantissaEnd;
         }
-        const long long leadingPower = (integerDigits > 0 ? integerDigits - 1 : -fractionZeros - 1) + exponent;
+        const long long leadingPower =
+            (integerDigits > 0 ? integerDigits - 1 : -fractionZeros - 1) + exponent;
         if (nonZero && leadingPower > 0) {
             magnitude = std::numeric_limits<double>::infinity();
             result.overflow = true;
@@ -149,7 +152,8 @@ void AppendNumberText(std::string& out, double value) {
         const auto whole = static_cast<long long>(value);
         if (static_cast<double>(whole) == value) {
             std::array<char, 24> buffer{};
-            const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
+            const auto [end, ec] =
+                std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
             out.append(buffer.data(), end);
             return;
         }
@@ -198,7 +202,9 @@ std::string NumberText(double value) {
     return text;
 }
 
-double RoundHalfUp(double value) { return std::floor(value + 0.5); }
+double RoundHalfUp(double value) {
+    return std::floor(value + 0.5);
+}
 
 namespace {
 template <typename Int>
@@ -212,7 +218,11 @@ Int ToInteger(double value) {
 }
 }  // namespace
 
-std::int16_t ToInt16(double value) { return ToInteger<std::int16_t>(value); }
-std::int32_t ToInt32(double value) { return ToInteger<std::int32_t>(value); }
+std::int16_t ToInt16(double value) {
+    return ToInteger<std::int16_t>(value);
+}
+std::int32_t ToInt32(double value) {
+    return ToInteger<std::int32_t>(value);
+}
 
 }  // namespace kelo

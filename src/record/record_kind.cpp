@@ -6,18 +6,30 @@ namespace kelo {
 
 std::string_view KeywordText(RecordKind kind) {
     switch (kind) {
-        case RecordKind::Part: return "Part ";
-        case RecordKind::PartEnd: return "PartEnd";
-        case RecordKind::Line: return "Line ";
-        case RecordKind::Arc: return "Arc ";
-        case RecordKind::Pin: return "Pin ";
-        case RecordKind::Junc: return "Junc ";
-        case RecordKind::No: return "No ";
-        case RecordKind::Name: return "Name ";
-        case RecordKind::Ref: return "Ref ";
-        case RecordKind::Val: return "Val ";
-        case RecordKind::Text: return "Text ";
-        case RecordKind::Font: return "Font ";
+        case RecordKind::Part:
+            return "Part ";
+        case RecordKind::PartEnd:
+            return "PartEnd";
+        case RecordKind::Line:
+            return "Line ";
+        case RecordKind::Arc:
+            return "Arc ";
+        case RecordKind::Pin:
+            return "Pin ";
+        case RecordKind::Junc:
+            return "Junc ";
+        case RecordKind::No:
+            return "No ";
+        case RecordKind::Name:
+            return "Name ";
+        case RecordKind::Ref:
+            return "Ref ";
+        case RecordKind::Val:
+            return "Val ";
+        case RecordKind::Text:
+            return "Text ";
+        case RecordKind::Font:
+            return "Font ";
     }
     return {};
 }
@@ -51,8 +63,10 @@ bool IsTextKind(RecordKind kind) {
         case RecordKind::Name:
         case RecordKind::Ref:
         case RecordKind::Val:
-        case RecordKind::Text: return true;
-        default: return false;
+        case RecordKind::Text:
+            return true;
+        default:
+            return false;
     }
 }
 

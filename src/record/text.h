@@ -27,7 +27,8 @@ inline constexpr char kBlank = ' ';
 [[nodiscard]] std::vector<std::string> SplitAtLineFeeds(std::string_view text);
 
 // The lines joined with `separator` between neighbours, built in one buffer.
-[[nodiscard]] std::string JoinLines(const std::vector<std::string>& lines, std::string_view separator);
+[[nodiscard]] std::string JoinLines(const std::vector<std::string>& lines,
+                                    std::string_view separator);
 
 // Byte offset of the first byte that does not belong to a well-formed UTF-8
 // sequence, or nothing when the whole text is valid UTF-8.

@@ -36,7 +36,7 @@ constexpr std::size_t kTextChecked[] = {2, 3};
 // The fields a routine rewrote, by field index, with their new values. The
 // line is written once at the end, from the views and these values.
 class Rewrites {
-public:
+  public:
     static constexpr std::size_t kMaxIndex = 9;
 
     void Set(std::size_t index, double value) {
@@ -46,7 +46,7 @@ public:
     [[nodiscard]] double Value(std::size_t index) const { return value_[index]; }
     [[nodiscard]] bool IsSet(std::size_t index) const { return index <= kMaxIndex && set_[index]; }
 
-private:
+  private:
     std::array<double, kMaxIndex + 1> value_{};
     std::array<bool, kMaxIndex + 1> set_{};
 };
@@ -136,9 +136,10 @@ void AppendText(std::string& out, std::string_view line, const ConversionOptions
     const bool freeText = HasRecordKind(line, RecordKind::Text);
     const bool sizeGiven = freeText ? options.freeTextSizeGiven : options.partTextSizeGiven;
     const std::string& sizeText = freeText ? options.freeTextSizeText : options.partTextSizeText;
-    const double size = sizeGiven ? StrictNumber(sizeText)
-                                  : LeadingNumber(views[4]) * static_cast<double>(state.scaleFactor) +
-                                        static_cast<double>(state.roundingAddend);
+    const double size = sizeGiven
+                            ? StrictNumber(sizeText)
+                            : LeadingNumber(views[4]) * static_cast<double>(state.scaleFactor) +
+                                  static_cast<double>(state.roundingAddend);
     rewrites.Set(4, std::fabs(std::floor(size)));
     AppendFields(out, views, rewrites);
 }
@@ -151,7 +152,9 @@ std::string OneRecord(Append&& append) {
     return out;
 }
 
-bool IsBlankLine(std::string_view line) { return TrimBlanks(line).empty(); }
+bool IsBlankLine(std::string_view line) {
+    return TrimBlanks(line).empty();
+}
 
 }  // namespace
 
@@ -203,9 +206,8 @@ std::string ScaleJuncRecord(std::string_view line, ConversionState& state) {
 
 std::string ScaleTextRecord(std::string_view line, const ConversionOptions& options,
                             ConversionState& state) {
-    return OneRecord([&](std::string& out, FieldViews& views) {
-        AppendText(out, line, options, state, views);
-    });
+    return OneRecord(
+        [&](std::string& out, FieldViews& views) { AppendText(out, line, options, state, views); });
 }
 
 ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptions& options,
@@ -249,7 +251,9 @@ ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptio
                     case RecordKind::Junc:
                         AppendGeometry(result, line, {kJuncChecked, {}}, state, views);
                         break;
-                    default: AppendText(result, line, options, state, views); break;
+                    default:
+                        AppendText(result, line, options, state, views);
+                        break;
                 }
             } else if (HasRecordKind(line, RecordKind::PartEnd) ||
                        HasRecordKind(line, RecordKind::Font)) {

@@ -16,8 +16,8 @@ TEST(CliScale, ConvertsAFileAtFactorTwo) {
     EXPECT_EQ(result.out, ReadDataFile("scale_expected_2.0.txt"));
     EXPECT_EQ(result.err, "");
     // Standard input, options after FILE, the last value of a repeated option.
-    const ProcessResult piped =
-        RunCli({"scale", "-", "--factor", "0.5", "--factor", "2.0"}, ReadDataFile("scale_input.txt"));
+    const ProcessResult piped = RunCli({"scale", "-", "--factor", "0.5", "--factor", "2.0"},
+                                       ReadDataFile("scale_input.txt"));
     EXPECT_EQ(piped.out, ReadDataFile("scale_expected_2.0.txt"));
 }
 
@@ -31,7 +31,8 @@ TEST(CliScale, RefusalsWriteTheMessageAndNothingElse) {
         {{"scale"}, "Junc 1 2", "予期せぬデータ\n"},
         {{"scale"}, "Junc 1 2\nrubbish", "予期せぬデータ\n"},
         {{"scale", "--factor", "2.0"}, "Junc 16384 0\n", "表示位置枠外？\nデータ範囲外？\n"},
-        {{"scale", "--factor", "1" + std::string(400, '0'), "--release-range"}, "",
+        {{"scale", "--factor", "1" + std::string(400, '0'), "--release-range"},
+         "",
          "予期せぬデータ\n"},
         {{"scale", "--part-text-size", ""}, "Ref \"x\" 1 1 1 0\n", ""},
     };
@@ -84,18 +85,22 @@ TEST(CliScale, SizeOptions) {
     const std::string pin = "Pin 1000 500 1300 500 1\nRef \"U\" 1 1 50 0\nText \"t\" 1 1 50 0\n";
     EXPECT_EQ(RunCli({"scale", "--pin-length", "200"}, pin).out,
               "Pin 1000 500 1200 500 1\r\nRef \"U\" 1 1 50 0\r\nText \"t\" 1 1 50 0\r\n");
-    EXPECT_EQ(RunCli({"scale", "--pin-length", "999", "--part-text-size", "5", "--text-size", "301"},
-                     pin)
-                  .out,
-              "Pin 1000 500 1600 500 1\r\nRef \"U\" 1 1 20 0\r\nText \"t\" 1 1 300 0\r\n");
+    EXPECT_EQ(
+        RunCli({"scale", "--pin-length", "999", "--part-text-size", "5", "--text-size", "301"}, pin)
+            .out,
+        "Pin 1000 500 1600 500 1\r\nRef \"U\" 1 1 20 0\r\nText \"t\" 1 1 300 0\r\n");
 }
 
 TEST(CliScale, UsageErrorsAndNothingToDo) {
     const std::vector<std::vector<std::string>> usage = {
-        {"scale", "--factor", "2"},         {"scale", "--factor", "2x", "--release-range"},
-        {"scale", "--pin-length", "1000"},  {"scale", "--text-size", "-5"},
-        {"scale", "--bogus"},               {"scale", "/nonexistent/file"},
-        {"scale", "--encoding", "latin1"},  {"scale", "a", "b"},
+        {"scale", "--factor", "2"},
+        {"scale", "--factor", "2x", "--release-range"},
+        {"scale", "--pin-length", "1000"},
+        {"scale", "--text-size", "-5"},
+        {"scale", "--bogus"},
+        {"scale", "/nonexistent/file"},
+        {"scale", "--encoding", "latin1"},
+        {"scale", "a", "b"},
     };
     for (const auto& args : usage) {
         SCOPED_TRACE(args[1]);

@@ -40,8 +40,10 @@ TEST(SplitFieldsQuoted, EdgeShapes) {
     // A single quote: field 1 is the quote alone; the rest starts two characters after it.
     EXPECT_EQ(SplitFieldsQuotedUnpadded("Name \" 100 200"), (Fields{"Name", "\"", "100", "200"}));
     // Two blanks after the closing quote: an empty field 2.
-    EXPECT_EQ(SplitFieldsQuotedUnpadded("Ref \"R1\"  10 20"), (Fields{"Ref", "\"R1\"", "", "10", "20"}));
-    EXPECT_EQ(SplitFieldsQuoted("Ref \"R1\"  10 20"), (Fields{"  Ref", "\"R1\"", "     ", "   10", "20"}));
+    EXPECT_EQ(SplitFieldsQuotedUnpadded("Ref \"R1\"  10 20"),
+              (Fields{"Ref", "\"R1\"", "", "10", "20"}));
+    EXPECT_EQ(SplitFieldsQuoted("Ref \"R1\"  10 20"),
+              (Fields{"  Ref", "\"R1\"", "     ", "   10", "20"}));
     // Closing quote at the end of the line: an empty last field.
     EXPECT_EQ(SplitFieldsQuotedUnpadded("Val \"10k\""), (Fields{"Val", "\"10k\"", ""}));
     // The skipped character after the closing quote may be anything, also multi-byte.

@@ -92,16 +92,16 @@ TEST(ConvertRecordText, OnlyTheLastLineDecidesOnUnexpectedData) {
 
 TEST(ConvertRecordText, FailuresInsideARecordAreUnexpectedData) {
     const char* texts[] = {
-        "Line 1 2 3 4 5\n",            // fields up to 5 only
-        "Line 1 2 3 4 5 6 7\n",        // no field 8
-        "Arc 1 2 3 4 5 6 7 8\n",       // no field 9
-        "Part 1 2 3 4 5\n",            // no field 6
-        "Pin 1 2 3\n",                 // no field 4
-        "Junc 1\n",                    // no field 2
-        "Ref U1 1 2 3 0\n",            // no quote
-        "Ref \"U1\" 1 2\n",            // no size field
-        "Junc 1e999 1\n",              // a value that cannot be written
-        "Junc 3000000000 1\n",         // beyond 32 bits
+        "Line 1 2 3 4 5\n",       // fields up to 5 only
+        "Line 1 2 3 4 5 6 7\n",   // no field 8
+        "Arc 1 2 3 4 5 6 7 8\n",  // no field 9
+        "Part 1 2 3 4 5\n",       // no field 6
+        "Pin 1 2 3\n",            // no field 4
+        "Junc 1\n",               // no field 2
+        "Ref U1 1 2 3 0\n",       // no quote
+        "Ref \"U1\" 1 2\n",       // no size field
+        "Junc 1e999 1\n",         // a value that cannot be written
+        "Junc 3000000000 1\n",    // beyond 32 bits
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);

@@ -52,10 +52,14 @@ TEST(SettleFactorText, AsTheConvertCommandSettlesTheBox) {
     };
     const float invSqrt2 = static_cast<float>(1.0 / std::sqrt(2.0));
     const Case cases[] = {
-        {"", false, "1.0", 1.0F},         {"0", false, "1.0", 1.0F},
-        {"-", true, "1", 1.0F},           {"2.0", false, "2.0", 2.0F},
-        {"2.0", true, "2", 2.0F},         {"1.50", true, "1.5", 1.5F},
-        {"0.7", false, "0.7", invSqrt2},  {"0.7", true, "0.7", 0.7F},
+        {"", false, "1.0", 1.0F},
+        {"0", false, "1.0", 1.0F},
+        {"-", true, "1", 1.0F},
+        {"2.0", false, "2.0", 2.0F},
+        {"2.0", true, "2", 2.0F},
+        {"1.50", true, "1.5", 1.5F},
+        {"0.7", false, "0.7", invSqrt2},
+        {"0.7", true, "0.7", 0.7F},
         {"1.4", false, "1.4", static_cast<float>(std::sqrt(2.0))},
         {"-2", true, "-2", -2.0F},
     };

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <stdexcept>
 
 namespace kelo::test {
@@ -73,7 +73,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                 close(fds[k].fd);
                 (k == 0 ? outOpen : errOpen) = false;
             } else {
-                (k == 0 ? result.out : result.err).append(buffer.data(), static_cast<std::size_t>(n));
+                (k == 0 ? result.out : result.err)
+                    .append(buffer.data(), static_cast<std::size_t>(n));
             }
         }
     }

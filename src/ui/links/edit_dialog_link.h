@@ -5,7 +5,7 @@ namespace kelo::ui {
 // What the main window asks of the edit dialog. The dialog is created on
 // first demand and destroyed when it closes; this link outlives it.
 class EditDialogLink {
-public:
+  public:
     virtual ~EditDialogLink() = default;
     // Check21 "範囲外チェック解除"; reading it while the dialog does not exist
     // creates the dialog, hidden, with its full start-up.

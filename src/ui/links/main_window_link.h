@@ -8,7 +8,7 @@ namespace kelo::ui {
 
 // What the edit dialog asks of the main window.
 class MainWindowLink {
-public:
+  public:
     virtual ~MainWindowLink() = default;
     // The main window, moved beside the dialog at its creation and put back
     // at mainWindowHomeLeft when it closes.

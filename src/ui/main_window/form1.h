@@ -22,7 +22,7 @@ inline constexpr std::string_view kEditorWindowTitle = "Vindor ";
 // help, the hidden mode and the door to the edit dialog. Owns the conversion
 // state for the whole run.
 class Form1 final : public QWidget, public MainWindowLink {
-public:
+  public:
     // Runs the start-up (StartMainWindow) except the single-instance check,
     // which the program does before any window exists.
     explicit Form1(platform::Services services);
@@ -35,12 +35,12 @@ public:
     [[nodiscard]] QString FactorText() const override;
     void SetFactorText(const QString& text) override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void StartMainWindow();
     void ConnectHandlers();
     void ConvertClipboard();

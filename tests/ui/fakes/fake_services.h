@@ -11,7 +11,7 @@ namespace kelo::test {
 
 // An in-process clipboard: holds a text or nothing, records every write.
 class FakeClipboard final : public platform::Clipboard {
-public:
+  public:
     [[nodiscard]] bool HoldsText() const override { return text.has_value(); }
     [[nodiscard]] std::string Text() const override { return text.value_or(""); }
     void Clear() override {
@@ -29,19 +29,19 @@ public:
 };
 
 class FakeWindowActivator final : public platform::WindowActivator {
-public:
+  public:
     void ActivateByTitle(const std::string& title) override { titles.push_back(title); }
     std::vector<std::string> titles;
 };
 
 class FakeHelpViewer final : public platform::HelpViewer {
-public:
+  public:
     void ShowHelp(QWidget* owner) override { owners.push_back(owner); }
     std::vector<QWidget*> owners;
 };
 
 class FakeMouseCapture final : public platform::MouseCapture {
-public:
+  public:
     void Release() override { ++releases; }
     int releases = 0;
 };
@@ -49,7 +49,7 @@ public:
 // Records each message; also whether the busy pointer showed at that moment.
 class FakeBusyPointer;
 class FakeMessageBox final : public platform::MessageBox {
-public:
+  public:
     struct Shown {
         std::string text;
         std::string title;
@@ -59,12 +59,12 @@ public:
     void Show(QWidget* parent, const std::string& text, const std::string& title) override;
     std::vector<Shown> shown;
 
-private:
+  private:
     const FakeBusyPointer* pointer_;
 };
 
 class FakeBusyPointer final : public platform::BusyPointer {
-public:
+  public:
     void Begin(QWidget*) override {
         ++depth;
         ++begins;

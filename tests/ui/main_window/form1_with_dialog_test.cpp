@@ -23,7 +23,7 @@ namespace kelo::ui {
 namespace {
 
 class Form1WithDialog : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::EnsureOffscreenApplication();
         ASSERT_TRUE(folder.isValid());

@@ -18,7 +18,7 @@ namespace kelo::test {
 namespace {
 
 class X11Activation : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     void SetUp() override {
         std::setlocale(LC_ALL, "C.UTF-8");
         server_ = std::make_unique<XServer>(GetParam());

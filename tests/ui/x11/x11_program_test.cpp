@@ -24,7 +24,7 @@ XServer* SharedServer() {
 }
 
 class StopSharedServer : public ::testing::Environment {
-public:
+  public:
     void TearDown() override {
         // After the last test nothing processes events any more, so the
         // display may go while the application is still connected.
@@ -35,7 +35,7 @@ public:
 const auto* const kStopSharedServer = ::testing::AddGlobalTestEnvironment(new StopSharedServer);
 
 class X11Program : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!SharedServer()->Available()) GTEST_SKIP() << SharedServer()->Problem();
         EnsureX11Application(SharedServer()->Display().c_str());

@@ -19,7 +19,7 @@ namespace kelo::test {
 
 // A child process started with extra environment variables.
 class ChildProcess {
-public:
+  public:
     ChildProcess() = default;
     ChildProcess(const std::vector<std::string>& argv,
                  const std::map<std::string, std::string>& env);
@@ -36,13 +36,13 @@ public:
     // SIGTERM, then waits for it (SIGKILL after a bound).
     void Stop();
 
-private:
+  private:
     pid_t pid_ = -1;
     int exitCode_ = -1;
 };
 
 class XServer {
-public:
+  public:
     // Starts Xvfb (and openbox when `withWindowManager`); Available() tells
     // whether that worked, Problem() why not.
     explicit XServer(bool withWindowManager);
@@ -55,7 +55,7 @@ public:
     // ":N", as for DISPLAY.
     [[nodiscard]] const std::string& Display() const { return display_; }
 
-private:
+  private:
     std::string problem_;
     std::string display_;
     ChildProcess xvfb_;
