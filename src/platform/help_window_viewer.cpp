@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/help_choice.h"
 #include "platform/help_window.h"
@@ -27,6 +29,19 @@ bool ReadHelpText(const QString& path, QByteArray& bytes) {
 
 QString ShownPath(const QString& path) {
     return QDir::toNativeSeparators(QDir::cleanPath(path));
+}
+
+// First placed to the right of the window that asked, kept on its screen,
+// so that it covers as little of that window as the screen allows.
+void PlaceBeside(QWidget& window, const QWidget* owner) {
+    if (owner == nullptr || owner->screen() == nullptr) return;
+    const QRect area = owner->screen()->availableGeometry();
+    const QRect ownerFrame = owner->frameGeometry();
+    const int x = std::clamp(ownerFrame.right() + 8, area.left(),
+                             std::max(area.left(), area.right() - window.width()));
+    const int y = std::clamp(ownerFrame.top(), area.top(),
+                             std::max(area.top(), area.bottom() - window.height()));
+    window.move(x, y);
 }
 
 }  // namespace
@@ -66,7 +81,10 @@ void HelpWindowViewer::ShowHelp(QWidget* owner) {
             kHelpMessageTitle);
         return;
     }
-    if (!window_) window_ = std::make_unique<HelpWindow>();
+    if (!window_) {
+        window_ = std::make_unique<HelpWindow>();
+        PlaceBeside(*window_, owner);
+    }
     window_->SetHelpText(QString::fromUtf8(bytes), Utf8(kHelpTitle));
     window_->show();
     window_->raise();
