@@ -252,9 +252,13 @@ class LayerWriter {
         for (const char* family : kFontFamilies) {
             if (!first) out_ += ", ";
             first = false;
-            out_ += '\'';
+            // Generic and one-word names stand bare; others are quoted.
+            const bool bare = std::string_view(family).find_first_not_of(
+                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
+                              std::string_view::npos;
+            if (!bare) out_ += '\'';
             out_ += family;
-            out_ += '\'';
+            if (!bare) out_ += '\'';
         }
         out_ += '"';
         AppendAttribute(out_, "fill", TextInk());
