@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <exception>
+#include <new>
 #include <variant>
 
+#include "record/failure.h"
 #include "scale/factor.h"
 #include "scale/size_box.h"
 #include "ui/access_code.h"
@@ -191,10 +193,15 @@ void Form1::ConvertClipboard() {
     platform::BusyScope busy(services_.busyPointer, this);
     try {
         RunConversion(busy);
-    } catch (const std::exception&) {
-        // Any failure while settling the factor or converting: the clipboard
-        // keeps its text.
+    } catch (const StepFailure&) {
+        // A step of the conversion failed on the data (or on the factor box's
+        // text): the clipboard keeps its text.
         ShowMessage(kUnexpectedDataMessage);
+    } catch (const std::bad_alloc&) {
+        ShowMessage(kOutOfMemoryMessage);
+    } catch (const std::exception&) {
+        // Not the data's fault: say so rather than blame the data.
+        ShowMessage(kInternalErrorMessage);
     }
 }
 
