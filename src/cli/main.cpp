@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "system/system_io.h"
 #include "version.h"
 
 namespace {
@@ -40,8 +41,9 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kelo::system::UseBinaryStandardStreams();
     const CliStreams streams;
-    const std::vector<std::string> all(argv + 1, argv + argc);
+    const std::vector<std::string> all = kelo::system::ProgramArguments(argc, argv);
     try {
         if (all.empty()) {
             throw kelo::cli::UsageError("no command given (try kelo-cli --help)");
