@@ -136,6 +136,16 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
+// The help key, wherever the focus is in the window: a key that no control
+// took comes here (on the help button it also counts for the hidden mode).
+void Form1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        services_.help.ShowHelp(this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void Form1::ReleaseCaptureOverBackground(QWidget* widget, const QMouseEvent* event) {
     // A move that a control inside passed on to its parent is not one over
     // the parent's background.
