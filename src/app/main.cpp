@@ -5,6 +5,7 @@
 #include "app/edit_dialog_wiring.h"
 #include "platform/desktop_services.h"
 #include "platform/lock_file_instance.h"
+#include "platform/qt_platform_choice.h"
 #include "ui/main_window/form1.h"
 
 namespace {
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     kelo::platform::LockFileInstance instance(kelo::platform::DefaultInstanceLockPath());
     if (instance.AnotherInstanceRuns()) return 0;
 
+    kelo::platform::PreferX11Platform();
     QApplication application(argc, argv);
 
     kelo::platform::DesktopServices services;

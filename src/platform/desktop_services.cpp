@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <chrono>
+
 #include "platform/qt_services.h"
 #ifdef _WIN32
 #include "platform/win32_services.h"
 #elif defined(KELO_HAVE_X11)
+#include "platform/x11_clipboard_hand_over.h"
 #include "platform/x11_window_activator.h"
 #endif
 
@@ -18,6 +21,17 @@ namespace {
 std::string ProgramFolder() {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
 }
+
+#ifdef KELO_HAVE_X11
+// Measured under Wine 8.0 (bench/wine-road, debug build on a loaded machine):
+// Wine's clipboard manager asks for the list of forms 1 to 4 ms after the
+// write and fills the Windows clipboard 1 to 50 ms after the answer. The
+// settle time doubles the worst of those; the bound leaves a slow Wine
+// many times its usual reaction and keeps a desktop where nobody takes the
+// clipboard from waiting long.
+constexpr X11ClipboardHandOver::Timing kX11HandOverTiming{std::chrono::milliseconds(400),
+                                                          std::chrono::milliseconds(100)};
+#endif
 
 }  // namespace
 
@@ -29,14 +43,17 @@ DesktopServices::DesktopServices()
     activator_ = std::make_unique<Win32WindowActivator>();
     help_ = std::make_unique<Win32HelpViewer>(ProgramFolder());
     mouseCapture_ = std::make_unique<Win32MouseCapture>();
+    handOver_ = std::make_unique<ImmediateHandOver>();
 #else
 #ifdef KELO_HAVE_X11
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 != nullptr && x11->display() != nullptr) {
         activator_ = std::make_unique<X11WindowActivator>(x11->display());
+        handOver_ = std::make_unique<X11ClipboardHandOver>(x11->connection(), kX11HandOverTiming);
     }
 #endif
     if (!activator_) activator_ = std::make_unique<NullWindowActivator>();
+    if (!handOver_) handOver_ = std::make_unique<ImmediateHandOver>();
     help_ = std::make_unique<DesktopHelpViewer>(ProgramFolder());
     mouseCapture_ = std::make_unique<QtMouseCapture>();
 #endif
@@ -45,7 +62,8 @@ DesktopServices::DesktopServices()
 DesktopServices::~DesktopServices() = default;
 
 Services DesktopServices::Get() {
-    return Services{*clipboard_, *activator_, *help_, *mouseCapture_, *messageBox_, *busyPointer_};
+    return Services{*clipboard_,  *activator_,   *help_,    *mouseCapture_,
+                    *messageBox_, *busyPointer_, *handOver_};
 }
 
 }  // namespace kelo::platform
