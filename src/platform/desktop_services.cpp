@@ -23,14 +23,14 @@ std::string ProgramFolder() {
 }
 
 #ifdef KELO_HAVE_X11
-// Measured under Wine 8.0 (bench/wine-road, debug build on a loaded machine):
-// Wine's clipboard manager asks for the list of forms 1 to 4 ms after the
-// write and fills the Windows clipboard 1 to 50 ms after the answer. The
-// settle time doubles the worst of those; the bound leaves a slow Wine
-// many times its usual reaction and keeps a desktop where nobody takes the
-// clipboard from waiting long.
-constexpr X11ClipboardHandOver::Timing kX11HandOverTiming{std::chrono::milliseconds(400),
-                                                          std::chrono::milliseconds(100)};
+// Measured under Wine 8.0 with bench/wine-road (debug build, a machine with
+// two cores under a load of about 20): Wine's clipboard manager asks for the
+// list of forms 1 to 3 ms after the write (median) and fills the Windows
+// clipboard 2.5 ms after the answer (median; 40 ms in 9 of 10 runs, 149 ms
+// at worst). The settle time covers the worst with room; the bound is the
+// longest a desktop where nobody takes the clipboard waits.
+constexpr X11ClipboardHandOver::Timing kX11HandOverTiming{std::chrono::milliseconds(500),
+                                                          std::chrono::milliseconds(250)};
 #endif
 
 }  // namespace

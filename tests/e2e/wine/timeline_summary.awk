@@ -9,6 +9,6 @@ $2 == "update" && last && !active { update = $1 }
 $2 == "active" && update && !active { active = $1 }
 END {
   if (!write || !first || !update || !active) { print "incomplete"; exit }
-  printf "first request %.1f ms after the write; Windows clipboard filled %.1f ms after the last request; activation %.1f ms after that\n",
+  printf "request %.1f ms after the write, Windows clipboard filled %.1f ms after the last, activation %.1f ms after that\n",
     (first - write) / 1000, (update - last) / 1000, (active - update) / 1000
 }

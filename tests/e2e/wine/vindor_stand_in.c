@@ -2,7 +2,7 @@
  * Wine. It copies record text as a Windows editor does and reads the clipboard
  * each time it is activated, as editors do to enable their paste command.
  *
- *   vindor_stand_in.exe RECORDS OUT
+ *   vindor_stand_in.exe RECORDS OUT [SLACK]
  *
  * RECORDS: UTF-8 text, put on the clipboard at start as CF_UNICODETEXT and as
  * CF_TEXT in the ANSI code page (which must be 932). OUT: a folder; the program
@@ -10,7 +10,9 @@
  * and keeps what it read at its n-th activation in OUT\read-n-unicode.txt and
  * OUT\read-n-ansi.txt (both UTF-8), and again one second later in
  * OUT\later-n-unicode.txt and OUT\later-n-ansi.txt. It ends, as a user's
- * program does, once a file OUT\quit exists. */
+ * program does, once a file OUT\quit exists. SLACK: so many zero characters
+ * more in the CF_UNICODETEXT block than the text and its terminator need, as
+ * an editor with a buffer of its own leaves them. */
 #include <windows.h>
 
 #include <stdio.h>
@@ -100,7 +102,7 @@ static HGLOBAL global_copy(const void* data, size_t size) {
     return memory;
 }
 
-static int copy_records(HWND window, const char* path) {
+static int copy_records(HWND window, const char* path, int slack) {
     FILE* f = fopen(path, "rb");
     if (!f) return 0;
     static char utf8[1 << 20];
@@ -109,14 +111,15 @@ static int copy_records(HWND window, const char* path) {
     utf8[size] = 0;
     int wide = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, NULL, 0);
     if (wide == 0) return 0;
-    wchar_t* text = malloc(wide * sizeof(wchar_t));
+    wchar_t* text = calloc((size_t)(wide + slack), sizeof(wchar_t));
     MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text, wide);
     BOOL lossy = FALSE;
     int ansi_size = WideCharToMultiByte(CP_ACP, 0, text, -1, NULL, 0, NULL, &lossy);
     char* ansi = malloc(ansi_size);
     WideCharToMultiByte(CP_ACP, 0, text, -1, ansi, ansi_size, NULL, NULL);
     int ok = !lossy && OpenClipboard(window) && EmptyClipboard() &&
-             SetClipboardData(CF_UNICODETEXT, global_copy(text, wide * sizeof(wchar_t))) &&
+             SetClipboardData(CF_UNICODETEXT,
+                              global_copy(text, (size_t)(wide + slack) * sizeof(wchar_t))) &&
              SetClipboardData(CF_TEXT, global_copy(ansi, (size_t)ansi_size));
     CloseClipboard();
     free(text);
@@ -159,8 +162,8 @@ static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM w, LPARAM 
 }
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 3) {
-        fputs("usage: vindor_stand_in.exe RECORDS OUT\n", stderr);
+    if (argc != 3 && argc != 4) {
+        fputs("usage: vindor_stand_in.exe RECORDS OUT [SLACK]\n", stderr);
         return 2;
     }
     wcsncpy(out_folder, argv[2], MAX_PATH - 1);
@@ -186,7 +189,7 @@ int wmain(int argc, wchar_t** argv) {
 
     char records[MAX_PATH * 3];
     WideCharToMultiByte(CP_UTF8, 0, argv[1], -1, records, sizeof records, NULL, NULL);
-    if (!copy_records(window, records)) {
+    if (!copy_records(window, records, argc == 4 ? _wtoi(argv[3]) : 0)) {
         note("error: could not copy the records");
         return 1;
     }

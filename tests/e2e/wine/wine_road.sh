@@ -12,6 +12,7 @@
 # 1 otherwise, 77 when Wine, Xvfb, openbox, xdotool or xclip is missing.
 set -u
 kelo=$1 cli=$2 stand_in=$3 work=$4 runs=${5:-1}
+here=$(cd "$(dirname "$0")" && pwd)
 bound=20 # seconds for anything to appear
 
 for tool in wine wineserver wineboot Xvfb openbox xdotool xclip localedef; do
@@ -71,6 +72,10 @@ printf '%s' "$records" >"$work/records.txt"
 cp "$kelo" "$work/kelo/kelo"
 win_path() { echo "Z:${1//\//\\}"; }
 
+# Every third run the stand-in copies as an editor with a buffer of its own
+# does: zero characters after the text's terminator, which Wine passes on.
+slack() { [ $(($1 % 3)) = 0 ] && echo 8 || echo 0; }
+
 passed=0
 for run in $(seq 1 "$runs"); do
   out="$work/runs/$run"
@@ -84,7 +89,7 @@ for run in $(seq 1 "$runs"); do
 
   for attempt in 1 2; do
     "${japanese[@]}" wine "$stand_in" "$(win_path "$work/records.txt")" "$(win_path "$out")" \
-      >"$out/wine.log" 2>&1 &
+      "$(slack "$run")" >"$out/wine.log" 2>&1 &
     stand_in_pid=$!
     started() { grep -q -e shown -e error "$out/timeline.log" 2>/dev/null; }
     wait_for started && break
@@ -107,6 +112,10 @@ for run in $(seq 1 "$runs"); do
       bound=2 wait_for kelo_active && break
     done
     before=$(grep -c ' active ' "$out/timeline.log")
+    # The stand-in's own reading a second after its last activation must be
+    # over: the road is about what it reads when kelo activates it.
+    idle() { grep -q "^[0-9]* later $before " "$out/timeline.log" 2>/dev/null; }
+    wait_for idle
     xdotool key --window "$main" Down
     xdotool mousemove --window "$main" 173 146 click 1
     n=$((before + 1))
@@ -122,7 +131,9 @@ for run in $(seq 1 "$runs"); do
           cmp -s "$work/expected.txt" "$out/$f-$n-$kind.txt" || verdict="FAIL $f-$n-$kind.txt differs"
         done
       done
-      echo "run $run: $verdict ($(grep -m1 "hand-over: [tb]" "$out/kelo.log" | cut -d' ' -f3-))"
+      waited=$(grep -m1 "hand-over: [tb]" "$out/kelo.log" | cut -d' ' -f3-)
+      timing=$(sort -n "$out/timeline.log" "$out/kelo.log" | awk -f "$here/timeline_summary.awk")
+      echo "run $run: $verdict ($waited; $timing)"
       [ "$verdict" = pass ] && passed=$((passed + 1))
     fi
   fi
