@@ -5,11 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include <sys/mman.h>
-#include <sys/stat.h>
-
 #include "codepage/codepage.h"
 #include "record/text.h"
+#include "system/system_io.h"
 
 namespace kelo::cli {
 namespace {
@@ -40,14 +38,13 @@ InputText::InputText(InputText&& other) noexcept {
 InputText& InputText::operator=(InputText&& other) noexcept {
     if (this == &other) return *this;
     Release();
-    const bool ownsView = other.mapped_ == nullptr;
+    const bool ownsView = !other.mapped_.Mapped();
     const std::size_t offset =
         ownsView && !other.view_.empty()
             ? static_cast<std::size_t>(other.view_.data() - other.owned_.data())
             : 0;
     owned_ = std::move(other.owned_);
-    mapped_ = std::exchange(other.mapped_, nullptr);
-    mappedSize_ = std::exchange(other.mappedSize_, 0);
+    mapped_ = std::move(other.mapped_);
     view_ = ownsView ? std::string_view(owned_).substr(offset, other.view_.size()) : other.view_;
     other.view_ = {};
     return *this;
@@ -58,9 +55,7 @@ InputText::~InputText() {
 }
 
 void InputText::Release() {
-    if (mapped_ != nullptr) munmap(mapped_, mappedSize_);
-    mapped_ = nullptr;
-    mappedSize_ = 0;
+    mapped_ = system::MappedFile();
     view_ = {};
 }
 
@@ -72,22 +67,14 @@ InputText ReadInputText(const ParsedArgs& args, const CliStreams& streams) {
         input.owned_ = ReadAll(streams.in, "standard input");
         bytes = input.owned_;
     } else {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                                   &std::fclose);
+        const system::FileHandle file = system::OpenFile(path, "rb");
         if (!file) {
             throw UsageError("cannot open " + path + ": " + std::strerror(errno));
         }
-        struct stat info {};
-        if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-            const auto size = static_cast<std::size_t>(info.st_size);
-            void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(file.get()), 0);
-            if (mapped != MAP_FAILED) {
-                input.mapped_ = mapped;
-                input.mappedSize_ = size;
-                bytes = std::string_view(static_cast<const char*>(mapped), size);
-            }
-        }
-        if (input.mapped_ == nullptr) {
+        input.mapped_ = system::MappedFile(file.get());
+        if (input.mapped_.Mapped()) {
+            bytes = std::string_view(input.mapped_.Data(), input.mapped_.Size());
+        } else {
             input.owned_ = ReadAll(file.get(), path);
             bytes = input.owned_;
         }
@@ -117,7 +104,15 @@ std::string ReadInput(const ParsedArgs& args, const CliStreams& streams) {
 }
 
 void WriteResult(const std::string& text, const ParsedArgs& args, const CliStreams& streams) {
-    WriteAll(streams.out, args.encoding == "cp932" ? Utf8ToCp932(text) : text);
+    if (args.encoding != "cp932") {
+        WriteAll(streams.out, text);
+        return;
+    }
+    EncodeResult bytes = Utf8ToCp932(text);
+    if (const auto* error = std::get_if<EncodeError>(&bytes)) {
+        throw UsageError("the result cannot be written in cp932: " + DescribeEncodeError(*error));
+    }
+    WriteAll(streams.out, std::get<std::string>(bytes));
 }
 
 void WriteMessages(const std::vector<std::string>& messages, const CliStreams& streams) {
