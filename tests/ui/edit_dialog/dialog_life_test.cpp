@@ -22,7 +22,7 @@ TEST_F(DialogLifeTest, CreationPlacesTheMainWindowBesideTheDialogAndClosingPutsI
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.x(), (ScreenWidth() - dialog.width()) / 2);
     const QWidget& main = mainWindow.window;
-    EXPECT_NEAR(main.x() + main.width(), dialog.x(), 1);  // halves of odd widths
+    EXPECT_EQ(main.x() + main.width(), dialog.x());  // also with odd widths
     EXPECT_EQ(main.y(), 77);
 
     mainWindow.window.move(5, 300);  // the user drags it elsewhere
@@ -32,7 +32,7 @@ TEST_F(DialogLifeTest, CreationPlacesTheMainWindowBesideTheDialogAndClosingPutsI
     EXPECT_EQ(main.y(), 300);
 
     Open();  // every creation places it again
-    EXPECT_NEAR(main.x() + main.width(), host->Dialog()->x(), 1);
+    EXPECT_EQ(main.x() + main.width(), host->Dialog()->x());
 }
 
 TEST_F(DialogLifeTest, TheMainWindowStopsAtTheLeftEdgeOfTheScreen) {
