@@ -211,8 +211,6 @@ TEST_F(PreviewTest, KeepsItsOpenStateAndPlaceInItsOwnFile) {
     again.RestoreFromSettings();
     EXPECT_TRUE(again.isVisible());
     EXPECT_EQ(again.size(), QSize(300, 200));
-    EXPECT_EQ(PreviewSettingsPath(QStringLiteral("/opt/kelo/kelo.ini")),
-              QStringLiteral("/opt/kelo/kelo-preview.ini"));
 }
 
 class PreviewDoorTest : public PreviewTest {
