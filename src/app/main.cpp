@@ -6,6 +6,7 @@
 #include "platform/clipboard_watch.h"
 #include "platform/desktop_services.h"
 #include "platform/lock_file_instance.h"
+#include "platform/qt_platform_choice.h"
 #include "platform/settings_folder.h"
 #include "ui/main_window/form1.h"
 #include "ui/preview/preview_door.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     kelo::platform::LockFileInstance instance(kelo::platform::DefaultInstanceLockPath());
     if (instance.AnotherInstanceRuns()) return 0;
 
+    kelo::platform::PreferX11Platform();
     QApplication application(argc, argv);
 
     kelo::platform::DesktopServices services;
@@ -43,11 +45,11 @@ int main(int argc, char* argv[]) {
         desktop.clipboard, clipboardWatch,
         kelo::platform::SettingsFile(QString::fromUtf8(kelo::kPreviewSettingsFileName)));
     kelo::platform::ObservedClipboard observedClipboard(desktop.clipboard);
-    observedClipboard.SetWriteObserver(
-        [&preview](const std::string& text) { preview.OwnWrite(text); });
-    const kelo::platform::Services windows{observedClipboard,  desktop.activator,
-                                           desktop.help,       desktop.mouseCapture,
-                                           desktop.messageBox, desktop.busyPointer};
+    observedClipboard.SetObservers([&preview] { preview.OwnClear(); },
+                                   [&preview](const std::string& text) { preview.OwnWrite(text); });
+    const kelo::platform::Services windows{
+        observedClipboard,  desktop.activator,   desktop.help,    desktop.mouseCapture,
+        desktop.messageBox, desktop.busyPointer, desktop.handOver};
 
     kelo::ui::Form1 mainWindow(windows);
     const auto editDialog = kelo::app::MakeEditDialogLink(windows, mainWindow);
