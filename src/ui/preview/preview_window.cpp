@@ -107,6 +107,10 @@ void PreviewWindow::closeEvent(QCloseEvent* event) {
     if (!ending_) WriteState(false);
 }
 
+void PreviewWindow::OwnClear() {
+    if (isVisible()) texts_.OwnClear();
+}
+
 void PreviewWindow::OwnWrite(const std::string& text) {
     if (!isVisible()) return;
     texts_.OwnWrite(text);

@@ -35,6 +35,8 @@ class PreviewWindow final : public QWidget {
     void Toggle(const QWidget* beside = nullptr);
     [[nodiscard]] bool IsOpen() const { return isVisible(); }
 
+    // Kelo is about to clear the clipboard.
+    void OwnClear();
     // Kelo is about to write `text` to the clipboard.
     void OwnWrite(const std::string& text);
 
