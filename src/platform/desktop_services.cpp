@@ -27,7 +27,9 @@ DesktopServices::DesktopServices()
       busyPointer_(std::make_unique<QtBusyPointer>()) {
 #ifdef _WIN32
     activator_ = std::make_unique<Win32WindowActivator>();
-    help_ = std::make_unique<Win32HelpViewer>(ProgramFolder());
+    // Without Kelo.HLP beside the program, the help of every other platform.
+    fallbackHelp_ = std::make_unique<DesktopHelpViewer>(ProgramFolder());
+    help_ = std::make_unique<Win32HelpViewer>(ProgramFolder(), *fallbackHelp_);
     mouseCapture_ = std::make_unique<Win32MouseCapture>();
 #else
 #ifdef KELO_HAVE_X11

@@ -4,26 +4,26 @@
 
 #include "platform/services.h"
 
-// The services that need the Win32 API; compiled on Windows only.
+// The Qt side of the Win32 services (win32_desktop.h); compiled on Windows only.
 namespace kelo::platform {
 
-// EnumWindows over the top-level windows, the title match, SetForegroundWindow.
 class Win32WindowActivator final : public WindowActivator {
   public:
     void ActivateByTitle(const std::string& title) override;
 };
 
-// WinHelpA with the program folder's "Kelo.HLP>help" and HELP_CONTENTS.
+// WinHelp with the program folder's "Kelo.HLP>help" when that file exists;
+// otherwise the fallback viewer (Kelo's own help).
 class Win32HelpViewer final : public HelpViewer {
   public:
-    explicit Win32HelpViewer(std::string programFolder);
+    Win32HelpViewer(std::string programFolder, HelpViewer& fallback);
     void ShowHelp(QWidget* owner) override;
 
   private:
     std::string programFolder_;
+    HelpViewer& fallback_;
 };
 
-// ReleaseCapture.
 class Win32MouseCapture final : public MouseCapture {
   public:
     void Release() override;
