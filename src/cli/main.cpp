@@ -20,6 +20,7 @@ constexpr std::string_view kUsage =
     "  kelo-cli join    --pair PAIR       [FILE]\n"
     "  kelo-cli list                      [FILE]\n"
     "  kelo-cli shape   SHAPE [shape options]\n"
+    "  kelo-cli render  [--under FILE2] [--size WxH] [FILE]\n"
     "  kelo-cli --help | COMMAND --help | --version\n"
     "\n"
     "FILE is a record text; without FILE, or with -, standard input is read.\n"
@@ -34,6 +35,7 @@ constexpr Command kCommands[] = {
     {"scale", &kelo::cli::RunScaleCommand},     {"edit", &kelo::cli::RunEditCommand},
     {"connect", &kelo::cli::RunConnectCommand}, {"join", &kelo::cli::RunJoinCommand},
     {"list", &kelo::cli::RunListCommand},       {"shape", &kelo::cli::RunShapeCommand},
+    {"render", &kelo::cli::RunRenderCommand},
 };
 
 }  // namespace

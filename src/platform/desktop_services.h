@@ -21,7 +21,6 @@ class DesktopServices {
   private:
     std::unique_ptr<Clipboard> clipboard_;
     std::unique_ptr<WindowActivator> activator_;
-    std::unique_ptr<HelpViewer> fallbackHelp_;  // Windows: when WinHelp has no file
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<MouseCapture> mouseCapture_;
     std::unique_ptr<MessageBox> messageBox_;

@@ -10,12 +10,12 @@ void Win32WindowActivator::ActivateByTitle(const std::string& title) {
     static_cast<void>(win32::ActivateWindowByTitle(title));
 }
 
-Win32HelpViewer::Win32HelpViewer(std::string programFolder, HelpViewer& fallback)
-    : programFolder_(std::move(programFolder)), fallback_(fallback) {}
+Win32HelpViewer::Win32HelpViewer(std::string programFolder)
+    : programFolder_(std::move(programFolder)) {}
 
 void Win32HelpViewer::ShowHelp(QWidget* owner) {
     void* window = owner != nullptr ? reinterpret_cast<void*>(owner->winId()) : nullptr;
-    if (!win32::ShowWindowsHelp(window, programFolder_)) fallback_.ShowHelp(owner);
+    static_cast<void>(win32::ShowWindowsHelp(window, programFolder_));
 }
 
 void Win32MouseCapture::Release() {

@@ -12,16 +12,15 @@ class Win32WindowActivator final : public WindowActivator {
     void ActivateByTitle(const std::string& title) override;
 };
 
-// WinHelp with the program folder's "Kelo.HLP>help" when that file exists;
-// otherwise the fallback viewer (Kelo's own help).
+// WinHelp with the program folder's "Kelo.HLP>help"; nothing when that file
+// is not there (WinHelp would wait on it).
 class Win32HelpViewer final : public HelpViewer {
   public:
-    Win32HelpViewer(std::string programFolder, HelpViewer& fallback);
+    explicit Win32HelpViewer(std::string programFolder);
     void ShowHelp(QWidget* owner) override;
 
   private:
     std::string programFolder_;
-    HelpViewer& fallback_;
 };
 
 class Win32MouseCapture final : public MouseCapture {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "record/failure.h"
+#include "record/fields.h"
 #include "record/numbers.h"
 #include "record/record_kind.h"
 #include "record/text.h"
@@ -55,8 +56,8 @@ void RequireField(const FieldViews& views, std::size_t index) {
     if (views.size() <= index) throw StepFailure("missing field");
 }
 
-// floor(value * scaleFactor + roundingAddend) of a field, as ScaleField
-// computes it; throws when the result cannot be written.
+// The scaled value of a field: floor(value * scaleFactor + roundingAddend);
+// throws when the result cannot be written.
 double ScaledValue(std::string_view field, const ConversionState& state) {
     const double scaled = std::floor(LeadingNumber(field) * static_cast<double>(state.scaleFactor) +
                                      static_cast<double>(state.roundingAddend));
@@ -144,14 +145,6 @@ void AppendText(std::string& out, std::string_view line, const ConversionOptions
     AppendFields(out, views, rewrites);
 }
 
-template <typename Append>
-std::string OneRecord(Append&& append) {
-    std::string out;
-    FieldViews views;
-    append(out, views);
-    return out;
-}
-
 bool IsBlankLine(std::string_view line) {
     return TrimBlanks(line).empty();
 }
@@ -164,50 +157,6 @@ std::string_view RefusalMessage(ConversionRefusal refusal) {
 
 void CheckRange(std::int32_t value, ConversionState& state) {
     if (!state.rangeCheckReleased && (value > 32767 || value < 0)) state.rangeOk = false;
-}
-
-void ScaleField(FieldList& fields, std::size_t index, bool checkRange, ConversionState& state) {
-    std::string& field = FieldAt(fields, index);
-    const double scaled = ScaledValue(field, state);
-    field = NumberText(scaled);
-    if (checkRange) CheckRange(ToInt32(scaled), state);
-}
-
-std::string ScalePartRecord(std::string_view line, ConversionState& state) {
-    return OneRecord([&](std::string& out, FieldViews& views) {
-        AppendGeometry(out, line, {kPartChecked, {}}, state, views);
-    });
-}
-
-std::string ScaleLineRecord(std::string_view line, ConversionState& state) {
-    return OneRecord([&](std::string& out, FieldViews& views) {
-        AppendGeometry(out, line, {kLineChecked, kLineCapped}, state, views);
-    });
-}
-
-std::string ScaleArcRecord(std::string_view line, ConversionState& state) {
-    return OneRecord([&](std::string& out, FieldViews& views) {
-        AppendGeometry(out, line, {kArcChecked, kArcCapped}, state, views);
-    });
-}
-
-std::string ScalePinRecord(std::string_view line, const ConversionOptions& options,
-                           ConversionState& state) {
-    return OneRecord([&](std::string& out, FieldViews& views) {
-        AppendGeometry(out, line, {kPinChecked, {}}, state, views, &options);
-    });
-}
-
-std::string ScaleJuncRecord(std::string_view line, ConversionState& state) {
-    return OneRecord([&](std::string& out, FieldViews& views) {
-        AppendGeometry(out, line, {kJuncChecked, {}}, state, views);
-    });
-}
-
-std::string ScaleTextRecord(std::string_view line, const ConversionOptions& options,
-                            ConversionState& state) {
-    return OneRecord(
-        [&](std::string& out, FieldViews& views) { AppendText(out, line, options, state, views); });
 }
 
 ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptions& options,

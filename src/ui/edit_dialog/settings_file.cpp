@@ -1,8 +1,6 @@
 #include "ui/edit_dialog/settings_file.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -11,7 +9,9 @@
 #include <variant>
 
 #include "codepage/codepage.h"
+#include "platform/settings_folder.h"
 #include "settings/settings_layout.h"
+#include "settings/settings_place.h"
 #include "settings/settings_reader.h"
 #include "ui/edit_dialog/arc_panel.h"
 #include "ui/edit_dialog/common_panel.h"
@@ -88,7 +88,8 @@ void LoadFirstRunValues(EditDialog& dialog, const QString& path) {
 }  // namespace
 
 QString SettingsFilePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath("kelo.ini");
+    return platform::SettingsFile(QString::fromUtf8(
+        kSettingsFileName.data(), static_cast<qsizetype>(kSettingsFileName.size())));
 }
 
 bool LoadSettings(EditDialog& dialog, const QString& path) {
