@@ -6,6 +6,7 @@
 #include "platform/clipboard_watch.h"
 #include "platform/desktop_services.h"
 #include "platform/lock_file_instance.h"
+#include "platform/qt_platform_choice.h"
 #include "ui/edit_dialog/settings_file.h"
 #include "ui/main_window/form1.h"
 #include "ui/preview/preview_door.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     kelo::platform::LockFileInstance instance(kelo::platform::DefaultInstanceLockPath());
     if (instance.AnotherInstanceRuns()) return 0;
 
+    kelo::platform::PreferX11Platform();
     QApplication application(argc, argv);
 
     kelo::platform::DesktopServices services;
@@ -44,9 +46,9 @@ int main(int argc, char* argv[]) {
     kelo::platform::ObservedClipboard observedClipboard(desktop.clipboard);
     observedClipboard.SetWriteObserver(
         [&preview](const std::string& text) { preview.OwnWrite(text); });
-    const kelo::platform::Services windows{observedClipboard,  desktop.activator,
-                                           desktop.help,       desktop.mouseCapture,
-                                           desktop.messageBox, desktop.busyPointer};
+    const kelo::platform::Services windows{
+        observedClipboard,  desktop.activator,   desktop.help,    desktop.mouseCapture,
+        desktop.messageBox, desktop.busyPointer, desktop.handOver};
 
     kelo::ui::Form1 mainWindow(windows);
     const auto editDialog = kelo::app::MakeEditDialogLink(windows, mainWindow);
@@ -55,7 +57,5 @@ int main(int argc, char* argv[]) {
     CentreOnScreen(mainWindow);
     mainWindow.show();
     preview.RestoreFromSettings();
-    const int status = QApplication::exec();
-    preview.SaveSettings();
-    return status;
+    return QApplication::exec();
 }

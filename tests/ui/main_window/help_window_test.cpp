@@ -33,7 +33,7 @@ class HelpWindowTest : public ::testing::Test {
         Services services = fakes.Get();
         form = std::make_unique<ui::Form1>(Services{services.clipboard, services.activator, *viewer,
                                                     services.mouseCapture, services.messageBox,
-                                                    services.busyPointer});
+                                                    services.busyPointer, services.handOver});
         form->show();
     }
     void ClickHelp() {

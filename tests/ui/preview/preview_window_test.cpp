@@ -112,7 +112,8 @@ TEST_F(PreviewTest, AConversionShowsTheNewTextOverTheOld) {
     platform::ObservedClipboard observed(fakes.clipboard);
     observed.SetWriteObserver([this](const std::string& text) { preview->OwnWrite(text); });
     platform::Services services{observed,           fakes.activator,  fakes.help,
-                                fakes.mouseCapture, fakes.messageBox, fakes.busyPointer};
+                                fakes.mouseCapture, fakes.messageBox, fakes.busyPointer,
+                                fakes.handOver};
     Form1 form(services);
     NoEditDialog dialog;
     form.AttachEditDialog(dialog);
