@@ -1,5 +1,6 @@
 #include "cli/cli_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "codepage/codepage.h"
 #include "record/text.h"
@@ -14,15 +16,34 @@
 namespace kelo::cli {
 namespace {
 
+// Reads what is left of a stream into one buffer, in large blocks straight
+// from its descriptor (stdio's own buffer is bypassed when it holds nothing).
 std::string ReadAll(std::FILE* file, const std::string& name) {
     std::string bytes;
-    char buffer[1 << 16];
-    while (true) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
-        bytes.append(buffer, n);
-        if (n < sizeof buffer) break;
+    const int fd = fileno(file);
+    if (fd < 0) {
+        char buffer[1 << 16];
+        while (true) {
+            const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
+            bytes.append(buffer, n);
+            if (n < sizeof buffer) break;
+        }
+        if (std::ferror(file)) throw UsageError("cannot read " + name);
+        return bytes;
     }
-    if (std::ferror(file)) throw UsageError("cannot read " + name);
+    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    std::size_t size = 0;
+    while (true) {
+        if (bytes.size() - size < kBlock) bytes.resize(std::max(bytes.size() * 2, size + kBlock));
+        const ssize_t n = read(fd, bytes.data() + size, bytes.size() - size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw UsageError("cannot read " + name);
+        }
+        if (n == 0) break;
+        size += static_cast<std::size_t>(n);
+    }
+    bytes.resize(size);
     return bytes;
 }
 
@@ -64,33 +85,47 @@ void InputText::Release() {
     view_ = {};
 }
 
+using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// Opens a named input file for reading bytes: the one place a FILE argument
+// is opened.
+FileHandle OpenInputFile(const std::string& path) {
+    return FileHandle(std::fopen(path.c_str(), "rb"), &std::fclose);
+}
+
+// Maps the rest of a stream when it is a regular file that stdio has not read
+// from yet; returns false when it cannot.
+bool MapRest(std::FILE* file, void*& mapped, std::size_t& mappedSize, std::string_view& bytes) {
+    const int fd = fileno(file);
+    struct stat info {};
+    if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    const off_t offset = lseek(fd, 0, SEEK_CUR);
+    if (offset < 0 || offset >= info.st_size) return false;
+    const auto size = static_cast<std::size_t>(info.st_size);
+    void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (start == MAP_FAILED) return false;
+    madvise(start, size, MADV_SEQUENTIAL);
+    mapped = start;
+    mappedSize = size;
+    bytes = std::string_view(static_cast<const char*>(start), size)
+                .substr(static_cast<std::size_t>(offset));
+    return true;
+}
+
 InputText ReadInputText(const ParsedArgs& args, const CliStreams& streams) {
     const std::string path = args.positionals.empty() ? "-" : args.positionals.back();
     InputText input;
     std::string_view bytes;
-    if (path == "-") {
-        input.owned_ = ReadAll(streams.in, "standard input");
+    FileHandle opened(nullptr, &std::fclose);
+    std::FILE* file = streams.in;
+    if (path != "-") {
+        opened = OpenInputFile(path);
+        if (!opened) throw UsageError("cannot open " + path + ": " + std::strerror(errno));
+        file = opened.get();
+    }
+    if (!MapRest(file, input.mapped_, input.mappedSize_, bytes)) {
+        input.owned_ = ReadAll(file, path == "-" ? "standard input" : path);
         bytes = input.owned_;
-    } else {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                                   &std::fclose);
-        if (!file) {
-            throw UsageError("cannot open " + path + ": " + std::strerror(errno));
-        }
-        struct stat info {};
-        if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-            const auto size = static_cast<std::size_t>(info.st_size);
-            void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(file.get()), 0);
-            if (mapped != MAP_FAILED) {
-                input.mapped_ = mapped;
-                input.mappedSize_ = size;
-                bytes = std::string_view(static_cast<const char*>(mapped), size);
-            }
-        }
-        if (input.mapped_ == nullptr) {
-            input.owned_ = ReadAll(file.get(), path);
-            bytes = input.owned_;
-        }
     }
     if (args.encoding == "cp932") {
         auto decoded = Cp932ToUtf8(bytes);
