@@ -66,7 +66,7 @@ kelo::EditPanelValues PanelValues(kelo::fuzz::FuzzInput& input) {
 
 bool KnownMessage(const std::string& message) {
     for (const std::string_view known :
-         {kelo::kNoLineFeedMessage, kelo::kCommand1ErrMessage, kelo::kCommonEditErr,
+         {kelo::kNoLineFeedMessage, kelo::kCommandFailureMessage, kelo::kCommonEditErr,
           kelo::kArcEditErr, kelo::kDisplayEditErr, kelo::kLineEndPointEditErr,
           kelo::kElementCountEditErr, kelo::kLineKindEditErr}) {
         if (message == known) return true;

@@ -3,9 +3,14 @@
 #include <QScreen>
 
 #include "app/edit_dialog_wiring.h"
+#include "platform/clipboard_watch.h"
 #include "platform/desktop_services.h"
 #include "platform/lock_file_instance.h"
+#include "ui/edit_dialog/settings_file.h"
 #include "ui/main_window/form1.h"
+#include "ui/preview/preview_door.h"
+#include "ui/preview/preview_state_file.h"
+#include "ui/preview/preview_window.h"
 
 namespace {
 
@@ -29,10 +34,28 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
 
     kelo::platform::DesktopServices services;
-    kelo::ui::Form1 mainWindow(services.Get());
-    const auto editDialog = kelo::app::MakeEditDialogLink(services.Get(), mainWindow);
+    const kelo::platform::Services desktop = services.Get();
+
+    // The preview follows the clipboard, and hears of every text that the
+    // windows write there, through this wrapper, before it is written.
+    kelo::platform::QtClipboardWatch clipboardWatch;
+    kelo::ui::PreviewWindow preview(desktop.clipboard, clipboardWatch,
+                                    kelo::ui::PreviewSettingsPath(kelo::ui::SettingsFilePath()));
+    kelo::platform::ObservedClipboard observedClipboard(desktop.clipboard);
+    observedClipboard.SetWriteObserver(
+        [&preview](const std::string& text) { preview.OwnWrite(text); });
+    const kelo::platform::Services windows{observedClipboard,  desktop.activator,
+                                           desktop.help,       desktop.mouseCapture,
+                                           desktop.messageBox, desktop.busyPointer};
+
+    kelo::ui::Form1 mainWindow(windows);
+    const auto editDialog = kelo::app::MakeEditDialogLink(windows, mainWindow);
     mainWindow.AttachEditDialog(*editDialog);
+    const kelo::ui::PreviewDoor previewDoor(preview);
     CentreOnScreen(mainWindow);
     mainWindow.show();
-    return QApplication::exec();
+    preview.RestoreFromSettings();
+    const int status = QApplication::exec();
+    preview.SaveSettings();
+    return status;
 }

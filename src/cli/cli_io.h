@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli_args.h"
+#include "system/system_io.h"
 
 namespace kelo::cli {
 
@@ -50,8 +51,7 @@ class InputText {
     void Release();
 
     std::string owned_;
-    void* mapped_ = nullptr;
-    std::size_t mappedSize_ = 0;
+    system::MappedFile mapped_;
     std::string_view view_;
 };
 

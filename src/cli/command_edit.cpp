@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "cli/edit_options.h"
 #include "codepage/codepage.h"
+#include "system/system_io.h"
 #include "edit/text_edit_run.h"
 #include "settings/settings_reader.h"
 
@@ -39,8 +40,7 @@ constexpr const char* kEditUsage =
 // The dialog's controls after LoadSettings has read the file. Nothing is
 // ever written to the file.
 EditPanelValues ReadSettingsFile(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
+    const system::FileHandle file = system::OpenFile(path, "rb");
     if (!file) throw UsageError("cannot open settings " + path + ": " + std::strerror(errno));
     std::string bytes;
     char buffer[1 << 14];

@@ -15,6 +15,7 @@ int RunConnectCommand(const std::vector<std::string>& args, const CliStreams& st
 int RunJoinCommand(const std::vector<std::string>& args, const CliStreams& streams);
 int RunListCommand(const std::vector<std::string>& args, const CliStreams& streams);
 int RunShapeCommand(const std::vector<std::string>& args, const CliStreams& streams);
+int RunRenderCommand(const std::vector<std::string>& args, const CliStreams& streams);
 
 // Writes a command's usage text to standard output.
 void WriteUsage(const std::string& text, const CliStreams& streams);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "system/system_io.h"
 #include "version.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr std::string_view kUsage =
     "  kelo-cli join    --pair PAIR       [FILE]\n"
     "  kelo-cli list                      [FILE]\n"
     "  kelo-cli shape   SHAPE [shape options]\n"
+    "  kelo-cli render  [--under FILE2] [--size WxH] [FILE]\n"
     "  kelo-cli --help | COMMAND --help | --version\n"
     "\n"
     "FILE is a record text; without FILE, or with -, standard input is read.\n"
@@ -33,13 +35,15 @@ constexpr Command kCommands[] = {
     {"scale", &kelo::cli::RunScaleCommand},     {"edit", &kelo::cli::RunEditCommand},
     {"connect", &kelo::cli::RunConnectCommand}, {"join", &kelo::cli::RunJoinCommand},
     {"list", &kelo::cli::RunListCommand},       {"shape", &kelo::cli::RunShapeCommand},
+    {"render", &kelo::cli::RunRenderCommand},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    kelo::system::UseBinaryStandardStreams();
     const CliStreams streams;
-    const std::vector<std::string> all(argv + 1, argv + argc);
+    const std::vector<std::string> all = kelo::system::ProgramArguments(argc, argv);
     try {
         if (all.empty()) {
             throw kelo::cli::UsageError("no command given (try kelo-cli --help)");

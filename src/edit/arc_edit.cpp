@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -14,7 +13,6 @@
 namespace kelo {
 namespace {
 
-constexpr double kPi = 3.141592654;
 constexpr std::int32_t kFillFlag = 32768;
 constexpr std::size_t kStyleField = 7;
 
@@ -32,16 +30,6 @@ std::optional<std::int32_t> LineStyleCode(std::string_view text) {
         if (style.item == text) return style.code;
     }
     return std::nullopt;
-}
-
-// A double rounded to single precision; beyond the float range it becomes an
-// infinity (the conversion itself would be undefined there).
-double ToSingle(double value) {
-    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()) {
-        return static_cast<double>(static_cast<float>(value));
-    }
-    if (std::isnan(value)) return value;
-    return std::copysign(std::numeric_limits<double>::infinity(), value);
 }
 
 void WriteArrow(RecordFields& fields, std::size_t index, std::string_view comboText) {
@@ -84,13 +72,13 @@ void EditArcRecord(std::string_view line, const ArcEditValues& values, RecordFie
 void SnapArcPointToGrid(RecordFields& fields, std::size_t angleField) {
     const double angle = LeadingNumber(fields.At(angleField));
     const double radius = LeadingNumber(fields.At(3));
-    const double t = angle * kPi / 180.0;
+    const double t = Radians(angle);
     const double dx = ToSingle(radius * std::cos(t));
     const double dy = ToSingle(radius * std::sin(t));
     const double px = SnapToGrid(LeadingNumber(fields.At(1)) + dx);
     const double py = SnapToGrid(LeadingNumber(fields.At(2)) + dy);
-    std::string newX = NumberText(std::floor(px - dx + 0.5));
-    std::string newY = NumberText(std::floor(py - dy + 0.5));
+    std::string newX = NumberText(RoundHalfUp(px - dx));
+    std::string newY = NumberText(RoundHalfUp(py - dy));
     fields.Set(1, std::move(newX));
     fields.Set(2, std::move(newY));
 }

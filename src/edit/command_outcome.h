@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "edit/edit_messages.h"
+
 namespace kelo {
 
 // What the edit dialog must do after a line operation or a shape generator:
@@ -14,8 +16,5 @@ struct CommandOutcome {
     std::optional<std::string> clipboardText;
     std::vector<std::string> messages;
 };
-
-// The edit command's message for a failure that no operation traps.
-inline constexpr std::string_view kCommandFailureMessage = "  Command1 Err";
 
 }  // namespace kelo

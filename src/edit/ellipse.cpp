@@ -101,8 +101,8 @@ std::string EllipseRecords(ShapeRun& run) {
     if (run.editHiddenMode) {
         const auto raise = [&](double x, double q) {
             const Offset o = PointOffset(g, x, q);
-            const double u = std::floor(o.r * std::cos(o.theta) + 0.5);
-            const double v = std::floor(o.r * std::sin(o.theta) + 0.5);
+            const double u = RoundHalfUp(o.r * std::cos(o.theta));
+            const double v = RoundHalfUp(o.r * std::sin(o.theta));
             cx = RaisedCentre(cx, std::fabs(u));
             cy = RaisedCentre(cy, std::fabs(v));
         };
@@ -114,8 +114,8 @@ std::string EllipseRecords(ShapeRun& run) {
     for (const double sign : {1.0, -1.0}) {
         const auto add = [&](double x, double q) {
             const Offset o = PointOffset(g, x, q);
-            points.Add(cx + std::floor((sign * o.r) * std::cos(o.theta) + 0.5),
-                       cy + std::floor((sign * o.r) * std::sin(o.theta) + 0.5));
+            points.Add(cx + RoundHalfUp((sign * o.r) * std::cos(o.theta)),
+                       cy + RoundHalfUp((sign * o.r) * std::sin(o.theta)));
         };
         WalkPass(g, true, add);
         WalkPass(g, false, add);

@@ -35,7 +35,7 @@ void RecordFields::WriteTo(std::string& out) const {
 }
 
 double SnapToGrid(double v) {
-    return std::floor(v / 100.0 + 0.5) * 100.0;
+    return RoundHalfUp(v / 100.0) * 100.0;
 }
 
 std::int32_t ReplaceBits(std::int32_t word, std::int32_t mask, std::int32_t code) {

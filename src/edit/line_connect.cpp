@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 
 #include "edit/end_pairs.h"
 #include "edit/line_operations.h"
@@ -41,9 +40,9 @@ float EndDistance(const LinePair& lines, EndPair pair) {
     const double dx = Coordinate(lines.first, pair.firstX) - Coordinate(lines.second, pair.secondX);
     const double dy =
         Coordinate(lines.first, pair.firstX + 1) - Coordinate(lines.second, pair.secondX + 1);
-    const double distance = std::sqrt(dx * dx + dy * dy);
-    if (!(distance <= std::numeric_limits<float>::max())) throw StepFailure("distance overflow");
-    return static_cast<float>(distance);
+    const float distance = ToSingle(std::sqrt(dx * dx + dy * dy));
+    if (!std::isfinite(distance)) throw StepFailure("distance overflow");
+    return distance;
 }
 
 // The connecting records, or nothing when no record is produced.

@@ -27,8 +27,7 @@ void GeneratePolygon(ShapeRun& run) {
     if (corners < 1) throw StepFailure("polygon without corners");
     const int radius =
         run.boxes.shape == ShapeChoice::Circumscribed
-            ? ToInt16(std::floor(
-                  Divide(LeadingNumber(run.boxes.text4), std::cos(kShapePi / corners)) + 0.5))
+            ? ToInt16(RoundHalfUp(Divide(LeadingNumber(run.boxes.text4), std::cos(kPi / corners))))
             : ToInt16(LeadingNumber(run.boxes.text4));
     const int rotation = ToInt16(LeadingNumber(run.boxes.text6));
 
@@ -39,7 +38,7 @@ void GeneratePolygon(ShapeRun& run) {
         angles.push_back(Radians(static_cast<double>(turn) / corners + rotation));
     }
     const auto offset = [&](double angle, bool sine) {
-        return std::floor(radius * (sine ? std::sin(angle) : std::cos(angle)) + 0.5);
+        return RoundHalfUp(radius * (sine ? std::sin(angle) : std::cos(angle)));
     };
 
     int cx = 2000;

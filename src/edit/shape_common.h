@@ -9,14 +9,6 @@
 
 namespace kelo {
 
-// π as the generators use it.
-inline constexpr double kShapePi = 3.141592654;
-
-// Degrees to radians with the generators' π.
-[[nodiscard]] inline double Radians(double degrees) {
-    return (degrees * kShapePi) / 180.0;
-}
-
 // a / b; throws StepFailure for a division by zero.
 [[nodiscard]] double Divide(double a, double b);
 

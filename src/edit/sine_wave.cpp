@@ -20,7 +20,7 @@ int HiddenBaseY(double amplitude, double end, double step, auto angle) {
     int samples = 0;
     for (double s = 0.0; s <= end; s = s + step) {
         if (++samples > kMaxSamples) throw StepFailure("too many samples");
-        const double v = std::floor(amplitude * std::sin(angle(s)) + 0.5);
+        const double v = RoundHalfUp(amplitude * std::sin(angle(s)));
         if (y0 + v < 0.0 && std::fabs(v) > y0) {
             y0 = ToInt16(std::fabs(v));
             const int sum = ToInt16(static_cast<double>(y0) + 50.0);
@@ -50,17 +50,16 @@ std::string SineRecords(ShapeRun& run) {
     const double end = period * periods;
     const double frequency = Divide(1.0, period);
     const double phaseRadians = Radians(phase);
-    const auto angle = [&](double s) { return ((2.0 * kShapePi) * frequency) * s + phaseRadians; };
+    const auto angle = [&](double s) { return ((2.0 * kPi) * frequency) * s + phaseRadians; };
 
     const double x0 = 2000.0;
     const double y0 = run.editHiddenMode ? HiddenBaseY(amplitude, end, step, angle) : 2000.0;
 
     PointChain points;
     for (double s = 0.0; s <= end; s = s + step) {
-        points.Add(x0 + std::floor(s + 0.5), y0 + std::floor(amplitude * std::sin(angle(s)) + 0.5));
+        points.Add(x0 + RoundHalfUp(s), y0 + RoundHalfUp(amplitude * std::sin(angle(s))));
     }
-    points.Add(x0 + std::floor(end + 0.5),
-               y0 + std::floor(amplitude * std::sin(phaseRadians) + 0.5));
+    points.Add(x0 + RoundHalfUp(end), y0 + RoundHalfUp(amplitude * std::sin(phaseRadians)));
     return points.Records(PointChain::Closing::None);
 }
 

@@ -16,7 +16,7 @@ namespace kelo {
 namespace {
 
 TextEditRunResult Refusal(std::vector<std::string> messages) {
-    messages.emplace_back(kCommand1ErrMessage);
+    messages.emplace_back(kCommandFailureMessage);
     return {true, std::string(), std::move(messages)};
 }
 

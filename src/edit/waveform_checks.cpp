@@ -51,8 +51,8 @@ WaveformPanelValues ApplyCornerRadiusLimit(WaveformPanelValues panel) {
     try {
         const double radius = LeadingNumber(panel.text4);
         const double corners = LeadingNumber(panel.text5);
-        const double cosine = std::cos(Divide(kShapePi, corners));
-        const int cornerRadius = ToInt16(std::floor(Divide(radius, cosine) + 0.5));
+        const double cosine = std::cos(Divide(kPi, corners));
+        const int cornerRadius = ToInt16(RoundHalfUp(Divide(radius, cosine)));
         if (ToInt16(2.0 * cornerRadius) > 16000) {
             const int p = ToInt16(8000.0 * cosine);
             const int q = ToInt16(static_cast<double>(ToInt16(p + 50.0)) / 100.0);

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include "platform/help_choice.h"
+#include "platform/help_request.h"
+#include "platform/help_window_viewer.h"
 #include "platform/qt_services.h"
 #ifdef _WIN32
 #include "platform/win32_services.h"
@@ -15,8 +18,21 @@
 namespace kelo::platform {
 namespace {
 
+#ifdef _WIN32
 std::string ProgramFolder() {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+}
+#endif
+
+// Kelo's help window with the help text found beside the program or in the
+// installed data folder.
+std::unique_ptr<HelpWindowViewer> MakeHelpWindowViewer(MessageBox& messageBox) {
+    QStringList candidates;
+    for (const std::string& path :
+         HelpTextCandidates(QCoreApplication::applicationDirPath().toStdString())) {
+        candidates << QString::fromStdString(path);
+    }
+    return std::make_unique<HelpWindowViewer>(candidates, messageBox);
 }
 
 }  // namespace
@@ -27,7 +43,11 @@ DesktopServices::DesktopServices()
       busyPointer_(std::make_unique<QtBusyPointer>()) {
 #ifdef _WIN32
     activator_ = std::make_unique<Win32WindowActivator>();
-    help_ = std::make_unique<Win32HelpViewer>(ProgramFolder());
+    help_ = std::make_unique<RoutedHelpViewer>(
+        QDir(QCoreApplication::applicationDirPath())
+            .filePath(QString::fromUtf8(kHelpFileName.data(),
+                                        static_cast<qsizetype>(kHelpFileName.size()))),
+        std::make_unique<Win32HelpViewer>(ProgramFolder()), MakeHelpWindowViewer(*messageBox_));
     mouseCapture_ = std::make_unique<Win32MouseCapture>();
 #else
 #ifdef KELO_HAVE_X11
@@ -37,7 +57,7 @@ DesktopServices::DesktopServices()
     }
 #endif
     if (!activator_) activator_ = std::make_unique<NullWindowActivator>();
-    help_ = std::make_unique<DesktopHelpViewer>(ProgramFolder());
+    help_ = MakeHelpWindowViewer(*messageBox_);
     mouseCapture_ = std::make_unique<QtMouseCapture>();
 #endif
 }

@@ -1,7 +1,14 @@
 #include "platform/lock_file_instance.h"
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QFile>
+
+#include "platform/instance_lock_place.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace kelo::platform {
 
@@ -12,19 +19,39 @@ LockFileInstance::LockFileInstance(const QString& lockPath) : lock_(lockPath) {
 }
 
 bool LockFileInstance::AnotherInstanceRuns() {
+    if (lock_.fileName().isEmpty()) return false;  // no usable place: run alone
     if (lock_.isLocked()) return false;
     if (lock_.tryLock(0)) return false;
     return lock_.error() == QLockFile::LockFailedError;
 }
 
+#ifndef _WIN32
+bool MakePrivateFolder(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    (void)mkdir(native.constData(), 0700);
+    struct stat info {};
+    // Not followed if a link: a folder that someone else made, or made
+    // reachable to others, is no place for the lock.
+    if (lstat(native.constData(), &info) != 0) return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 077) == 0;
+}
+#endif
+
 QString DefaultInstanceLockPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QString name = QStringLiteral("kelo.lock");
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
-        name = QStringLiteral("kelo-%1.lock").arg(qEnvironmentVariable("USER", "user"));
-    }
-    return QDir(folder).filePath(name);
+#ifdef _WIN32
+    // The temporary folder is the user's own on Windows.
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("kelo.lock"));
+#else
+    const std::string name =
+        InstanceLockName(qEnvironmentVariable("DISPLAY").toStdString(),
+                         qEnvironmentVariable("WAYLAND_DISPLAY").toStdString());
+    const InstanceLockFolder folder =
+        ChooseInstanceLockFolder(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(),
+                                 QDir::tempPath().toStdString(), getuid());
+    const QString path = QString::fromStdString(folder.path);
+    if (folder.privateTemporary && !MakePrivateFolder(path)) return {};
+    return QDir(path).filePath(QString::fromStdString(name));
+#endif
 }
 
 }  // namespace kelo::platform

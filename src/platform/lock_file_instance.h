@@ -22,8 +22,18 @@ class LockFileInstance final : public SingleInstance {
     QLockFile lock_;
 };
 
-// The lock path of the program for the current user: in the user's runtime
-// folder, else in the temporary folder with the user's name in it.
+// The lock path of the program for the current user and display
+// (InstanceLockName): in the user's runtime folder, else in the private
+// folder "kelo-UID" of the temporary folder, created with mode 0700. Empty
+// when that folder is not the user's own and private (then nothing is
+// locked: the program runs as the only instance).
 [[nodiscard]] QString DefaultInstanceLockPath();
+
+#ifndef _WIN32
+// Creates `path` as a folder only the user may enter, or accepts one that is
+// already so: a real folder (not a link), owned by the user, no rights for
+// group or others.
+[[nodiscard]] bool MakePrivateFolder(const QString& path);
+#endif
 
 }  // namespace kelo::platform

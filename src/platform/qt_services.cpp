@@ -1,16 +1,10 @@
 #include "platform/qt_services.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QUrl>
 #include <QWidget>
-
-#include "platform/help_request.h"
 
 namespace kelo::platform {
 
@@ -47,19 +41,6 @@ void QtBusyPointer::End(QWidget*) {
 
 void QtMouseCapture::Release() {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-}
-
-DesktopHelpViewer::DesktopHelpViewer(std::string programFolder)
-    : programFolder_(std::move(programFolder)) {}
-
-void DesktopHelpViewer::ShowHelp(QWidget*) {
-    const QString path =
-        QDir(QString::fromStdString(programFolder_))
-            .filePath(QString::fromUtf8(kHelpFileName.data(),
-                                        static_cast<qsizetype>(kHelpFileName.size())));
-    if (!QFileInfo(path).isFile()) return;
-    // The result is not used, as with the Windows help call.
-    static_cast<void>(QDesktopServices::openUrl(QUrl::fromLocalFile(path)));
 }
 
 }  // namespace kelo::platform

@@ -34,17 +34,6 @@ class QtMouseCapture final : public MouseCapture {
     void Release() override;
 };
 
-// Opens "Kelo.HLP" in the given folder with the desktop's handler for it, when
-// the file exists; otherwise does nothing.
-class DesktopHelpViewer final : public HelpViewer {
-  public:
-    explicit DesktopHelpViewer(std::string programFolder);
-    void ShowHelp(QWidget* owner) override;
-
-  private:
-    std::string programFolder_;
-};
-
 // Does nothing: where no window can be activated (Wayland, offscreen).
 class NullWindowActivator final : public WindowActivator {
   public:

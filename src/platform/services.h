@@ -24,7 +24,8 @@ class WindowActivator {
     virtual void ActivateByTitle(const std::string& title) = 0;
 };
 
-// Opens the help file "Kelo.HLP" in the program's folder.
+// Shows Kelo's help ("Kelo.HLP" through the system's help where it exists
+// on Windows, else Kelo's own help window).
 class HelpViewer {
   public:
     virtual ~HelpViewer() = default;

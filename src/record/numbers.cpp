@@ -250,6 +250,13 @@ double RoundHalfUp(double value) {
     return std::floor(value + 0.5);
 }
 
+float ToSingle(double value) {
+    constexpr auto kMax = static_cast<double>(std::numeric_limits<float>::max());
+    if (value > kMax) return std::numeric_limits<float>::infinity();
+    if (value < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
 namespace {
 template <typename Int>
 Int ToInteger(double value) {

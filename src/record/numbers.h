@@ -38,6 +38,24 @@ inline constexpr std::size_t kNumberTextRoom = 32;
 // The largest whole number not above value + 0.5 (halves go up).
 [[nodiscard]] double RoundHalfUp(double value);
 
+// π as every angle of the program uses it.
+inline constexpr double kPi = 3.141592654;
+
+// Degrees to radians with kPi: (degrees × π) / 180.
+[[nodiscard]] inline double Radians(double degrees) {
+    return (degrees * kPi) / 180.0;
+}
+
+// A double stored in single precision. Beyond the float range it becomes an
+// infinity of its sign (the plain conversion would be undefined there); NaN
+// stays NaN.
+[[nodiscard]] float ToSingle(double value);
+
+// Conversions to 16-bit and 32-bit integers: halves round to even; a value
+// outside the type's range (or NaN) throws StepFailure.
+[[nodiscard]] std::int16_t ToInt16(double value);
+[[nodiscard]] std::int32_t ToInt32(double value);
+
 namespace detail {
 // LeadingNumber of the text from `start` (after its blanks) by the full scan.
 [[nodiscard]] double ScanLeadingNumber(std::string_view text, std::size_t start);
@@ -67,10 +85,5 @@ inline double LeadingNumber(std::string_view text) {
     const auto magnitude = static_cast<double>(whole);
     return negative ? -magnitude : magnitude;
 }
-
-// Conversions to 16-bit and 32-bit integers: halves round to even; a value
-// outside the type's range (or NaN) throws StepFailure.
-[[nodiscard]] std::int16_t ToInt16(double value);
-[[nodiscard]] std::int32_t ToInt32(double value);
 
 }  // namespace kelo

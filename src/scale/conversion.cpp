@@ -6,6 +6,7 @@
 #include <span>
 
 #include "record/failure.h"
+#include "record/fields.h"
 #include "record/numbers.h"
 #include "record/record_kind.h"
 #include "record/text.h"
@@ -52,8 +53,8 @@ class Rewrites {
     std::array<bool, kMaxIndex + 1> set_{};
 };
 
-// floor(value * scaleFactor + roundingAddend) of a field, as ScaleField
-// computes it; throws when the result cannot be written.
+// The scaled value of a field: floor(value * scaleFactor + roundingAddend);
+// throws when the result cannot be written.
 double ScaledValue(std::string_view field, const ConversionState& state) {
     const double scaled = std::floor(LeadingNumber(field) * static_cast<double>(state.scaleFactor) +
                                      static_cast<double>(state.roundingAddend));
@@ -174,14 +175,6 @@ char* PutText(char* out, std::string_view line, const ConversionOptions& options
     return PutFields(out, head, rewrites);
 }
 
-template <typename Put>
-std::string OneRecord(std::string_view line, Put&& put) {
-    TextBuffer buffer(0);
-    FieldHead head;
-    buffer.Done(put(buffer.RoomFor(line), head));
-    return buffer.Take();
-}
-
 bool IsBlankLine(std::string_view line) {
     return TrimBlanks(line).empty();
 }
@@ -194,50 +187,6 @@ std::string_view RefusalMessage(ConversionRefusal refusal) {
 
 void CheckRange(std::int32_t value, ConversionState& state) {
     if (!state.rangeCheckReleased && (value > 32767 || value < 0)) state.rangeOk = false;
-}
-
-void ScaleField(FieldList& fields, std::size_t index, bool checkRange, ConversionState& state) {
-    std::string& field = FieldAt(fields, index);
-    const double scaled = ScaledValue(field, state);
-    field = NumberText(scaled);
-    if (checkRange) CheckRange(ToInt32(scaled), state);
-}
-
-std::string ScalePartRecord(std::string_view line, ConversionState& state) {
-    return OneRecord(line, [&](char* out, FieldHead& head) {
-        return PutGeometry(out, line, {kPartChecked, {}}, state, head);
-    });
-}
-
-std::string ScaleLineRecord(std::string_view line, ConversionState& state) {
-    return OneRecord(line, [&](char* out, FieldHead& head) {
-        return PutGeometry(out, line, {kLineChecked, kLineCapped}, state, head);
-    });
-}
-
-std::string ScaleArcRecord(std::string_view line, ConversionState& state) {
-    return OneRecord(line, [&](char* out, FieldHead& head) {
-        return PutGeometry(out, line, {kArcChecked, kArcCapped}, state, head);
-    });
-}
-
-std::string ScalePinRecord(std::string_view line, const ConversionOptions& options,
-                           ConversionState& state) {
-    return OneRecord(line, [&](char* out, FieldHead& head) {
-        return PutGeometry(out, line, {kPinChecked, {}}, state, head, &options);
-    });
-}
-
-std::string ScaleJuncRecord(std::string_view line, ConversionState& state) {
-    return OneRecord(line, [&](char* out, FieldHead& head) {
-        return PutGeometry(out, line, {kJuncChecked, {}}, state, head);
-    });
-}
-
-std::string ScaleTextRecord(std::string_view line, const ConversionOptions& options,
-                            ConversionState& state) {
-    return OneRecord(
-        line, [&](char* out, FieldHead& head) { return PutText(out, line, options, state, head); });
 }
 
 ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptions& options,

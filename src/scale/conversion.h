@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
-
-#include "record/fields.h"
 
 namespace kelo {
 
@@ -56,24 +53,5 @@ using ConversionOutcome = std::variant<std::string, ConversionRefusal>;
 
 // Clears rangeOk when the value leaves 0..32767, unless the check is released.
 void CheckRange(std::int32_t value, ConversionState& state);
-
-// Field k := floor(LeadingNumber(field k) * scaleFactor + roundingAddend),
-// written with NumberText; with `checkRange` the value goes to CheckRange as a
-// 32-bit integer. Throws StepFailure for a missing field, a value that cannot
-// be written, or one beyond 32 bits.
-void ScaleField(FieldList& fields, std::size_t index, bool checkRange, ConversionState& state);
-
-// The per-kind scaling routines; each clears unexpectedLine and throws
-// StepFailure when a field it reads is missing.
-[[nodiscard]] std::string ScalePartRecord(std::string_view line, ConversionState& state);
-[[nodiscard]] std::string ScaleLineRecord(std::string_view line, ConversionState& state);
-[[nodiscard]] std::string ScaleArcRecord(std::string_view line, ConversionState& state);
-[[nodiscard]] std::string ScalePinRecord(std::string_view line, const ConversionOptions& options,
-                                         ConversionState& state);
-[[nodiscard]] std::string ScaleJuncRecord(std::string_view line, ConversionState& state);
-// Free Text records take their size choice from the frame "テキスト" (Option2,
-// Text1), No, Name, Ref and Val from the frame "部品文字" (Option4, Text2).
-[[nodiscard]] std::string ScaleTextRecord(std::string_view line, const ConversionOptions& options,
-                                          ConversionState& state);
 
 }  // namespace kelo

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "record/numbers.h"
 
@@ -10,18 +9,6 @@ namespace kelo {
 namespace {
 
 constexpr std::array<std::string_view, 5> kFactorListTexts = {"0.5", "1.0", "2.0", "1.4", "0.7"};
-
-// A double narrowed to single precision; beyond the float range it becomes
-// infinite instead of being undefined.
-float ToSingle(double value) {
-    if (value > static_cast<double>(std::numeric_limits<float>::max())) {
-        return std::numeric_limits<float>::infinity();
-    }
-    if (value < -static_cast<double>(std::numeric_limits<float>::max())) {
-        return -std::numeric_limits<float>::infinity();
-    }
-    return static_cast<float>(value);
-}
 
 }  // namespace
 
@@ -62,8 +49,8 @@ float ConversionFactor(const std::string& settledBoxText, bool check21Checked) {
     float factor = ToSingle(LeadingNumber(settledBoxText));
     if (!check21Checked) {
         const double value = StrictNumber(settledBoxText);
-        if (value == 0.7) factor = static_cast<float>(1.0 / std::sqrt(2.0));
-        if (value == 1.4) factor = static_cast<float>(std::sqrt(2.0));
+        if (value == 0.7) factor = ToSingle(1.0 / std::sqrt(2.0));
+        if (value == 1.4) factor = ToSingle(std::sqrt(2.0));
     }
     return factor;
 }

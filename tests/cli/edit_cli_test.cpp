@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "codepage/codepage.h"
@@ -109,10 +110,10 @@ TEST(CliEdit, SettingsFileThenOptions) {
 }
 
 TEST(CliEdit, Cp932InAndOut) {
-    const std::string input = Utf8ToCp932("Text \"抵抗\" 10 20 65 0\r\n");
+    const std::string input = std::get<std::string>(Utf8ToCp932("Text \"抵抗\" 10 20 65 0\r\n"));
     const ProcessResult result = RunCli({"edit", "--encoding", "cp932", "--dx", "+1"}, input);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, Utf8ToCp932("Text \"抵抗\" 11 20 65 0\n"));
+    EXPECT_EQ(result.out, std::get<std::string>(Utf8ToCp932("Text \"抵抗\" 11 20 65 0\n")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "codepage/codepage.h"
@@ -120,11 +121,11 @@ TEST(CliScale, UsageErrorsAndNothingToDo) {
 
 TEST(CliScale, CodePage932InAndOut) {
     const std::string utf8 = "Text \"入力\" 1 2 50 0\n";
-    const std::string cp932 = Utf8ToCp932(utf8);
+    const std::string cp932 = std::get<std::string>(Utf8ToCp932(utf8));
     ASSERT_NE(cp932, utf8);
     const ProcessResult result = RunCli({"scale", "--factor", "2.0", "--encoding", "cp932"}, cp932);
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out, Utf8ToCp932("Text \"入力\" 2 4 100 0\r\n"));
+    EXPECT_EQ(result.out, std::get<std::string>(Utf8ToCp932("Text \"入力\" 2 4 100 0\r\n")));
 }
 
 TEST(CliScale, HelpAndVersion) {

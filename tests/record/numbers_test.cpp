@@ -136,6 +136,18 @@ TEST(IntegerConversions, RoundHalfToEvenAndCheckRange) {
     EXPECT_THROW((void)ToInt32(2147483648.0), StepFailure);
     EXPECT_EQ(RoundHalfUp(2.5), 3);
     EXPECT_EQ(RoundHalfUp(-2.5), -2);
+    EXPECT_EQ(RoundHalfUp(2.4999999999999996), 2);
+}
+
+TEST(Numbers, SinglePrecisionSaturatesBeyondTheFloatRange) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    EXPECT_EQ(ToSingle(0.1), 0.1F);
+    EXPECT_EQ(ToSingle(static_cast<double>(kMax)), kMax);
+    EXPECT_EQ(ToSingle(-static_cast<double>(kMax)), -kMax);
+    EXPECT_EQ(ToSingle(std::nextafter(static_cast<double>(kMax), 1e300)),
+              std::numeric_limits<float>::infinity());
+    EXPECT_EQ(ToSingle(-1e300), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(ToSingle(std::nan(""))));
 }
 
 }  // namespace

@@ -2,15 +2,10 @@
 
 #include <QPushButton>
 
+#include "edit/edit_messages.h"
 #include "ui/edit_dialog/edit_dialog.h"
 
 namespace kelo::ui {
-namespace {
-
-// The title of every message box of the dialog.
-constexpr const char* kMessageTitle = "Kelo";
-
-}  // namespace
 
 DialogCommands::DialogCommands(EditDialog& dialog, platform::Services services,
                                HiddenMode& editHiddenMode)
@@ -28,7 +23,7 @@ DialogCommands::~DialogCommands() {
 }
 
 void DialogCommands::Show(const std::string& message) {
-    services_.messageBox.Show(&dialog_, message, kMessageTitle);
+    services_.messageBox.Show(&dialog_, message, std::string(kEditDialogTitle));
 }
 
 }  // namespace kelo::ui

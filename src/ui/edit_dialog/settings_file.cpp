@@ -1,8 +1,6 @@
 #include "ui/edit_dialog/settings_file.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -11,7 +9,9 @@
 #include <variant>
 
 #include "codepage/codepage.h"
+#include "platform/settings_folder.h"
 #include "settings/settings_layout.h"
+#include "settings/settings_place.h"
 #include "settings/settings_reader.h"
 #include "ui/edit_dialog/arc_panel.h"
 #include "ui/edit_dialog/common_panel.h"
@@ -43,6 +43,14 @@ bool WriteFileSafely(const QString& path, const std::string& bytes) {
     return file.commit();
 }
 
+// The text written in code page 932. A character that the code page cannot
+// hold is a failure to write: the old file stays as it was.
+bool WriteCp932FileSafely(const QString& path, const std::string& text) {
+    const EncodeResult bytes = Utf8ToCp932(text);
+    const auto* encoded = std::get_if<std::string>(&bytes);
+    return encoded != nullptr && WriteFileSafely(path, *encoded);
+}
+
 // The settings' lines decoded from code page 932; a line that does not
 // decode is read as empty (it matches no key and sets nothing).
 std::vector<std::string> DecodeLines(const std::string& bytes) {
@@ -66,7 +74,7 @@ void FinishLoading(EditDialog& dialog) {
 void LoadFirstRunValues(EditDialog& dialog, const QString& path) {
     // Written as it stands; a folder that cannot take it (read-only) is no
     // reason to stop: the dialog opens and closing tries again.
-    (void)WriteFileSafely(path, Utf8ToCp932(std::string(kFirstRunLine) + "\r\n"));
+    (void)WriteCp932FileSafely(path, std::string(kFirstRunLine) + "\r\n");
     for (QCheckBox* box :
          {dialog.displayPanel->check1, dialog.arcPanel->check6, dialog.commonPanel->check7,
           dialog.lineEndPanel->check9, dialog.waveformPanel->check12, dialog.linePanel->check13}) {
@@ -80,7 +88,8 @@ void LoadFirstRunValues(EditDialog& dialog, const QString& path) {
 }  // namespace
 
 QString SettingsFilePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath("kelo.ini");
+    return platform::SettingsFile(QString::fromUtf8(
+        kSettingsFileName.data(), static_cast<qsizetype>(kSettingsFileName.size())));
 }
 
 bool LoadSettings(EditDialog& dialog, const QString& path) {
@@ -107,7 +116,7 @@ bool LoadSettings(EditDialog& dialog, const QString& path) {
 }
 
 bool SaveSettings(const EditDialog& dialog, const QString& path) {
-    return WriteFileSafely(path, Utf8ToCp932(FormatSettingsText(GatherEditPanelValues(dialog))));
+    return WriteCp932FileSafely(path, FormatSettingsText(GatherEditPanelValues(dialog)));
 }
 
 }  // namespace kelo::ui

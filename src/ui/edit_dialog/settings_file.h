@@ -6,7 +6,8 @@ namespace kelo::ui {
 
 class EditDialog;
 
-// The settings file "kelo.ini" in the folder of the program's executable.
+// The settings file "kelo.ini" of this run: beside the program when its
+// folder can be written, else in the per-user folder (one choice per run).
 [[nodiscard]] QString SettingsFilePath();
 
 // The one line of the file a first run writes (the file existed not).

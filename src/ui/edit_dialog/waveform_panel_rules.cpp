@@ -22,6 +22,7 @@
 #include "ui/edit_dialog/line_kind_panel.h"
 #include "ui/edit_dialog/line_panel.h"
 #include "ui/edit_dialog/panel_rule_parts.h"
+#include "ui/edit_dialog/panel_values.h"
 #include "ui/edit_dialog/waveform_panel.h"
 #include "ui/virtual_key.h"
 
@@ -70,16 +71,6 @@ const ShapeDefaults& DefaultsOf(ShapeChoice shape) {
     }
 }
 
-// The first selected of Option4 … Option8.
-ShapeChoice SelectedShape(const WaveformPanel& wave) {
-    if (wave.option4->isChecked()) return ShapeChoice::Sine;
-    if (wave.option5->isChecked()) return ShapeChoice::Square;
-    if (wave.option6->isChecked()) return ShapeChoice::Ellipse;
-    if (wave.option7->isChecked()) return ShapeChoice::Inscribed;
-    if (wave.option8->isChecked()) return ShapeChoice::Circumscribed;
-    return ShapeChoice::None;
-}
-
 void SetBox(QLineEdit* box, const BoxDefault& value) {
     box->setToolTip(value.tooltip);
     box->setText(value.text);
@@ -95,21 +86,10 @@ void ApplyShapeChoice(WaveformPanel& wave, ShapeChoice shape) {
     wave.combo25->setEnabled(defaults.combo25);
 }
 
-WaveformPanelValues ValuesOf(const WaveformPanel& wave) {
-    WaveformPanelValues values;
-    values.shape = SelectedShape(wave);
-    values.text4 = Utf8(wave.text4->text());
-    values.text5 = Utf8(wave.text5->text());
-    values.text6 = Utf8(wave.text6->text());
-    values.combo25 = Utf8(wave.combo25->currentText());
-    values.combo21 = Utf8(wave.combo21->currentText());
-    return values;
-}
-
 // The box lost the focus: its text made numeric and held in the shape's
 // limits (Text5 may also lower Text4). Unchanged texts fire nothing.
 void CheckBoxOnLeave(WaveformPanel& wave, WaveformBox box) {
-    const WaveformPanelValues checked = CheckWaveformBox(ValuesOf(wave), box);
+    const WaveformPanelValues checked = CheckWaveformBox(GatherWaveformPanelValues(wave), box);
     wave.text4->setText(QString::fromStdString(checked.text4));
     wave.text5->setText(QString::fromStdString(checked.text5));
     wave.text6->setText(QString::fromStdString(checked.text6));
@@ -142,7 +122,7 @@ void ApplyCheck12Rule(EditDialog& dialog, bool checked) {
                dialog.lineEndPanel->check9, dialog.linePanel->check13,
                dialog.elementCountPanel->check19, dialog.lineKindPanel->check20});
         SetEnabled({wave.option4, wave.option5, wave.option6, wave.option7, wave.option8}, true);
-        const ShapeChoice shape = SelectedShape(wave);
+        const ShapeChoice shape = GatherWaveformPanelValues(wave).shape;
         if (shape != ShapeChoice::None) ApplyShapeChoice(wave, shape);
         dialog.command1->setText("作成");
         dialog.command1->setEnabled(true);

@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <exception>
+#include <new>
 #include <variant>
 
+#include "record/failure.h"
 #include "scale/factor.h"
 #include "scale/size_box.h"
 #include "ui/access_code.h"
@@ -134,6 +136,16 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
+// The help key, wherever the focus is in the window: a key that no control
+// took comes here (on the help button it also counts for the hidden mode).
+void Form1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        services_.help.ShowHelp(this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void Form1::ReleaseCaptureOverBackground(QWidget* widget, const QMouseEvent* event) {
     // A move that a control inside passed on to its parent is not one over
     // the parent's background.
@@ -190,10 +202,15 @@ void Form1::ConvertClipboard() {
     platform::BusyScope busy(services_.busyPointer, this);
     try {
         RunConversion(busy);
-    } catch (const std::exception&) {
-        // Any failure while settling the factor or converting: the clipboard
-        // keeps its text.
+    } catch (const StepFailure&) {
+        // A step of the conversion failed on the data (or on the factor box's
+        // text): the clipboard keeps its text.
         ShowMessage(kUnexpectedDataMessage);
+    } catch (const std::bad_alloc&) {
+        ShowMessage(kOutOfMemoryMessage);
+    } catch (const std::exception&) {
+        // Not the data's fault: say so rather than blame the data.
+        ShowMessage(kInternalErrorMessage);
     }
 }
 

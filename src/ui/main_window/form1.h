@@ -18,6 +18,12 @@ namespace kelo::ui {
 // The title whose window the conversion brings to the front.
 inline constexpr std::string_view kEditorWindowTitle = "Vindor ";
 
+// A conversion stopped by something other than the data (title "Kelo Err").
+inline constexpr std::string_view kOutOfMemoryMessage =
+    "メモリが足りないため変換を中止しました。\r\nクリップボードはそのままです。";
+inline constexpr std::string_view kInternalErrorMessage =
+    "予期しないエラーのため変換を中止しました。\r\nクリップボードはそのままです。";
+
 // The main window: the scale factor, the option frames, the convert command,
 // help, the hidden mode and the door to the edit dialog. Owns the conversion
 // state for the whole run.
@@ -38,6 +44,7 @@ class Form1 final : public QWidget, public MainWindowLink {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

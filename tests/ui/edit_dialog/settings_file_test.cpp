@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "dialog_fixture.h"
+#include "platform/settings_folder.h"
 #include "ui/edit_dialog/controls.h"
 
 #if defined(__linux__)
@@ -219,6 +220,96 @@ TEST_F(SettingsFileTest, AReadOnlyFolderStillOpensTheDialogAndClosingTriesAgain)
     Check("Check7")->setChecked(true);
     Close();
     EXPECT_EQ(SettingsBytes().count("\r\n"), 49);
+}
+
+// The program's folder cannot be written (an installed copy): the settings
+// live in the per-user folder under XDG_CONFIG_HOME, created on demand.
+class PerUserSettingsTest : public SettingsFileTest {
+  protected:
+    [[nodiscard]] SettingsPlaceInputs Installed(const QString& configHome) const {
+        SettingsPlaceInputs in;
+        in.programFolder = folder.filePath("bin").toStdString();
+        in.programFolderWritable = false;
+        in.xdgConfigHome = configHome.toStdString();
+        in.home = folder.filePath("home").toStdString();
+        return in;
+    }
+    // The dialog's host with its settings in `settingsFolder`.
+    void UseSettingsFolder(const QString& settingsFolder) {
+        host = std::make_unique<EditDialogHost>(fakes.Get(), mainWindow,
+                                                QDir(settingsFolder).filePath("kelo.ini"));
+    }
+};
+
+TEST_F(PerUserSettingsTest, PerUserFolderIsCreatedAndKeepsTheChoices) {
+    const QString perUser = platform::PrepareSettingsFolder(Installed(folder.filePath("config")));
+    EXPECT_EQ(perUser, folder.filePath("config/kelo"));
+    ASSERT_TRUE(QFileInfo(perUser).isDir());
+    UseSettingsFolder(perUser);
+    Open();
+    EXPECT_TRUE(QFile::exists(QDir(perUser).filePath("kelo.ini")));  // first-run file
+    Check("Check7")->setChecked(true);
+    Close();
+    Open();
+    EXPECT_TRUE(Check("Check7")->isChecked());
+    Close();
+    EXPECT_FALSE(QFile::exists(SettingsPath()));  // nothing beside the program
+}
+
+TEST_F(PerUserSettingsTest, HomeGivesDotConfigWhenXdgConfigHomeIsUnset) {
+    EXPECT_EQ(platform::PrepareSettingsFolder(Installed("")), folder.filePath("home/.config/kelo"));
+    EXPECT_TRUE(QFileInfo(folder.filePath("home/.config/kelo")).isDir());
+}
+
+TEST_F(PerUserSettingsTest, WritableProgramFolderCreatesNoPerUserFolder) {
+    SettingsPlaceInputs in = Installed(folder.filePath("config"));
+    in.programFolder = folder.path().toStdString();
+    in.programFolderWritable = true;
+    EXPECT_EQ(platform::PrepareSettingsFolder(in), folder.path());
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("config")));
+}
+
+TEST_F(PerUserSettingsTest, AFolderThatCannotBeCreatedStillOpensTheDialog) {
+    // A plain file where the per-user folder's parent should be.
+    QFile blocker(folder.filePath("config"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString perUser = platform::PrepareSettingsFolder(Installed(folder.filePath("config")));
+    EXPECT_FALSE(QFileInfo(perUser).isDir());
+    UseSettingsFolder(perUser);
+    Open();
+    EXPECT_TRUE(Check("Check14")->isChecked());  // first-run values
+    EXPECT_TRUE(Get("Text9")->isHidden());
+    Check("Check7")->setChecked(true);
+    Close();
+    EXPECT_TRUE(fakes.messageBox.shown.empty());
+    EXPECT_TRUE(QFileInfo(folder.filePath("config")).isFile());
+}
+
+TEST_F(PerUserSettingsTest, AnUnwritablePerUserFolderKeepsItsFile) {
+    const QString perUser = platform::PrepareSettingsFolder(Installed(folder.filePath("config")));
+    UseSettingsFolder(perUser);
+    Open();
+    Check("Check7")->setChecked(true);
+    Close();
+    QFile file(QDir(perUser).filePath("kelo.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ASSERT_EQ(before.count("\r\n"), 49);
+
+    if (!MakeReadOnly(perUser, true)) GTEST_SKIP() << "cannot make a folder read-only here";
+    struct Writable {
+        QString path;
+        ~Writable() { UndoImmutable(path); }
+    } writableAgain{perUser};
+    Open();
+    EXPECT_TRUE(Check("Check7")->isChecked());  // read from the kept file
+    Check("Check7")->setChecked(false);
+    Close();  // the write fails quietly
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_TRUE(fakes.messageBox.shown.empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@ namespace kelo::test {
 class FakeClipboard final : public platform::Clipboard {
   public:
     [[nodiscard]] bool HoldsText() const override { return text.has_value(); }
-    [[nodiscard]] std::string Text() const override { return text.value_or(""); }
+    [[nodiscard]] std::string Text() const override {
+        if (textFailure) std::rethrow_exception(textFailure);
+        return text.value_or("");
+    }
     void Clear() override {
         text.reset();
         ++clears;
@@ -24,6 +28,7 @@ class FakeClipboard final : public platform::Clipboard {
     }
 
     std::optional<std::string> text;
+    std::exception_ptr textFailure;  // thrown by Text() when set
     std::vector<std::string> writes;
     int clears = 0;
 };

@@ -16,8 +16,11 @@
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 #include "fake_services.h"
+#include "record/failure.h"
 #include "support/qt_application.h"
 #include "version.h"
 
@@ -237,6 +240,35 @@ TEST_F(Form1Test, RefusalsLeaveTheClipboardAndShowTheirMessage) {
         EXPECT_EQ(fakes->messageBox.shown[0].text, c.message);
         EXPECT_EQ(fakes->messageBox.shown[0].title, "Kelo Err");
         EXPECT_EQ(fakes->messageBox.shown[0].busy, c.busyDuringMessage);
+        EXPECT_FALSE(fakes->busyPointer.Busy());
+    }
+}
+
+// Only the core's own failures are the data's fault; anything else says what
+// happened, and the clipboard keeps its text either way.
+TEST_F(Form1Test, FailuresOutsideTheDataAreNotReportedAsUnexpectedData) {
+    const struct {
+        std::exception_ptr failure;
+        const char* message;
+    } cases[] = {
+        {std::make_exception_ptr(StepFailure("missing field")), "予期せぬデータ"},
+        {std::make_exception_ptr(std::bad_alloc()),
+         "メモリが足りないため変換を中止しました。\r\nクリップボードはそのままです。"},
+        {std::make_exception_ptr(std::logic_error("bug")),
+         "予期しないエラーのため変換を中止しました。\r\nクリップボードはそのままです。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Fresh();
+        Start();
+        fakes->clipboard.text = "Junc 10 20\r\n";
+        fakes->clipboard.textFailure = c.failure;
+        Convert();
+        EXPECT_EQ(fakes->clipboard.text, "Junc 10 20\r\n");
+        EXPECT_TRUE(fakes->clipboard.writes.empty());
+        ASSERT_EQ(fakes->messageBox.shown.size(), 1U);
+        EXPECT_EQ(fakes->messageBox.shown[0].text, c.message);
+        EXPECT_EQ(fakes->messageBox.shown[0].title, "Kelo Err");
         EXPECT_FALSE(fakes->busyPointer.Busy());
     }
 }

@@ -102,5 +102,32 @@ TEST_F(X11Program, SecondKeloEndsAtOnceWhileTheFirstRuns) {
     first.Stop();
 }
 
+// The lock is per user and display: the same user's kelo on a second display
+// runs beside the first.
+TEST_F(X11Program, AKeloOnAnotherDisplayRunsBesideTheFirst) {
+    XServer other(true);
+    if (!other.Available()) GTEST_SKIP() << other.Problem();
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    std::map<std::string, std::string> env = {
+        {"DISPLAY", SharedServer()->Display()},
+        {"QT_QPA_PLATFORM", "xcb"},
+        {"XDG_RUNTIME_DIR", runtime.path().toStdString()},
+    };
+    ChildProcess first({KELO_APP_PATH}, env);
+    ASSERT_TRUE(WaitFor([&] { return ClientWindowTitled(SharedServer()->Display(), "Kelo"); },
+                        std::chrono::seconds(60)))
+        << "the first kelo showed no window";
+
+    env["DISPLAY"] = other.Display();
+    ChildProcess second({KELO_APP_PATH}, env);
+    EXPECT_TRUE(WaitFor([&] { return ClientWindowTitled(other.Display(), "Kelo"); },
+                        std::chrono::seconds(60)))
+        << "the kelo on the second display showed no window";
+    EXPECT_FALSE(second.Ended());
+    second.Stop();
+    first.Stop();
+}
+
 }  // namespace
 }  // namespace kelo::test

@@ -85,8 +85,4 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     return result;
 }
 
-ProcessResult RunCli(const std::vector<std::string>& args, const std::string& input) {
-    return RunProcess(KELO_CLI_PATH, args, input);
-}
-
 }  // namespace kelo::test

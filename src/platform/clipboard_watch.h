@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMetaObject>
+#include <functional>
+#include <string>
+
+#include "platform/services.h"
+
+namespace kelo::platform {
+
+// Tells when the clipboard's content changes, whoever changed it.
+class ClipboardWatch {
+  public:
+    virtual ~ClipboardWatch() = default;
+    // `handler` runs after each change (one handler; a new one replaces it).
+    virtual void OnChange(std::function<void()> handler) = 0;
+};
+
+// The system clipboard's changes through QClipboard::dataChanged.
+class QtClipboardWatch final : public ClipboardWatch {
+  public:
+    QtClipboardWatch();
+    ~QtClipboardWatch() override;
+    QtClipboardWatch(const QtClipboardWatch&) = delete;
+    QtClipboardWatch& operator=(const QtClipboardWatch&) = delete;
+    void OnChange(std::function<void()> handler) override;
+
+  private:
+    std::function<void()> handler_;
+    QMetaObject::Connection connection_;
+};
+
+// A clipboard that tells an observer about each text that Kelo itself writes,
+// just before the text goes to the clipboard beneath. Everything else passes
+// through unchanged.
+class ObservedClipboard final : public Clipboard {
+  public:
+    explicit ObservedClipboard(Clipboard& inner) : inner_(inner) {}
+
+    void SetWriteObserver(std::function<void(const std::string&)> observer) {
+        observer_ = std::move(observer);
+    }
+
+    [[nodiscard]] bool HoldsText() const override { return inner_.HoldsText(); }
+    [[nodiscard]] std::string Text() const override { return inner_.Text(); }
+    void Clear() override { inner_.Clear(); }
+    void SetText(const std::string& text) override {
+        if (observer_) observer_(text);
+        inner_.SetText(text);
+    }
+
+  private:
+    Clipboard& inner_;
+    std::function<void(const std::string&)> observer_;
+};
+
+}  // namespace kelo::platform

@@ -1,0 +1,109 @@
+#include "platform/help_window_viewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/help_choice.h"
+#include "platform/help_window.h"
+
+namespace kelo::platform {
+namespace {
+
+// Far beyond the help text; a larger file is not ours.
+constexpr qint64 kLargestHelpText = 8 * 1024 * 1024;
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The help text's bytes, or nothing when it cannot be read whole.
+bool ReadHelpText(const QString& path, QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    bytes = file.read(kLargestHelpText + 1);
+    return file.error() == QFileDevice::NoError && bytes.size() <= kLargestHelpText;
+}
+
+QString ShownPath(const QString& path) {
+    return QDir::toNativeSeparators(QDir::cleanPath(path));
+}
+
+// First placed to the right of the window that asked, kept on its screen,
+// so that it covers as little of that window as the screen allows.
+void PlaceBeside(QWidget& window, const QWidget* owner) {
+    if (owner == nullptr || owner->screen() == nullptr) return;
+    const QRect area = owner->screen()->availableGeometry();
+    const QRect ownerFrame = owner->frameGeometry();
+    const int x = std::clamp(ownerFrame.right() + 8, area.left(),
+                             std::max(area.left(), area.right() - window.width()));
+    const int y = std::clamp(ownerFrame.top(), area.top(),
+                             std::max(area.top(), area.bottom() - window.height()));
+    window.move(x, y);
+}
+
+}  // namespace
+
+HelpWindowViewer::HelpWindowViewer(QStringList candidates, MessageBox& messageBox)
+    : candidates_(std::move(candidates)), messageBox_(messageBox) {}
+
+HelpWindowViewer::~HelpWindowViewer() = default;
+
+void HelpWindowViewer::ShowHelp(QWidget* owner) {
+    if (window_ && window_->isVisible()) {  // keeps the reader's place
+        window_->raise();
+        window_->activateWindow();
+        return;
+    }
+    QString found;
+    for (const QString& candidate : candidates_) {
+        if (QFileInfo(candidate).isFile()) {
+            found = candidate;
+            break;
+        }
+    }
+    if (found.isEmpty()) {
+        QStringList looked;
+        for (const QString& candidate : candidates_) looked << ShownPath(candidate);
+        messageBox_.Show(
+            owner,
+            (QString::fromUtf8(kHelpMissingMessage) + "\n" + looked.join("\n")).toStdString(),
+            kHelpMessageTitle);
+        return;
+    }
+    QByteArray bytes;
+    if (!ReadHelpText(found, bytes)) {
+        messageBox_.Show(
+            owner,
+            (QString::fromUtf8(kHelpUnreadableMessage) + "\n" + ShownPath(found)).toStdString(),
+            kHelpMessageTitle);
+        return;
+    }
+    if (!window_) {
+        window_ = std::make_unique<HelpWindow>();
+        PlaceBeside(*window_, owner);
+    }
+    window_->SetHelpText(QString::fromUtf8(bytes), Utf8(kHelpTitle));
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+RoutedHelpViewer::RoutedHelpViewer(QString systemHelpFile, std::unique_ptr<HelpViewer> systemHelp,
+                                   std::unique_ptr<HelpViewer> helpWindow)
+    : systemHelpFile_(std::move(systemHelpFile)),
+      systemHelp_(std::move(systemHelp)),
+      helpWindow_(std::move(helpWindow)) {}
+
+void RoutedHelpViewer::ShowHelp(QWidget* owner) {
+    const bool exists = QFileInfo(systemHelpFile_).isFile();
+    if (ChooseHelpRoute(systemHelp_ != nullptr, exists) == HelpRoute::SystemHelp) {
+        systemHelp_->ShowHelp(owner);
+    } else {
+        helpWindow_->ShowHelp(owner);
+    }
+}
+
+}  // namespace kelo::platform

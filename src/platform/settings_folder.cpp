@@ -1,0 +1,55 @@
+#include "platform/settings_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace kelo::platform {
+namespace {
+
+// Tried by creating a file, not by the folder's mode bits: that is what
+// writing the settings needs, whatever the rights, mounts or ACLs say.
+bool CanCreateFileIn(const QString& folder) {
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("kelo-probe-XXXXXX")));
+    return probe.open();
+}
+
+std::string Environment(const char* name) {
+    return qEnvironmentVariable(name).toStdString();
+}
+
+}  // namespace
+
+SettingsPlaceInputs CurrentSettingsPlaceInputs() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    SettingsPlaceInputs in;
+    in.programFolder = QDir::toNativeSeparators(folder).toStdString();
+    in.programFolderWritable = CanCreateFileIn(folder);
+    in.installedProgramFolder = QFileInfo(QDir(folder).filePath("../share/kelo")).isDir();
+#ifdef _WIN32
+    in.windows = true;
+#endif
+    in.xdgConfigHome = Environment("XDG_CONFIG_HOME");
+    in.home = Environment("HOME");
+    in.appData = Environment("APPDATA");
+    return in;
+}
+
+QString PrepareSettingsFolder(const SettingsPlaceInputs& inputs) {
+    const SettingsPlace place = ChooseSettingsPlace(inputs);
+    const QString folder = QString::fromStdString(place.folder);
+    if (place.perUser) (void)QDir().mkpath(folder);
+    return folder;
+}
+
+QString SettingsFolder() {
+    static const QString folder = PrepareSettingsFolder(CurrentSettingsPlaceInputs());
+    return folder;
+}
+
+QString SettingsFile(const QString& name) {
+    return QDir(SettingsFolder()).filePath(name);
+}
+
+}  // namespace kelo::platform

@@ -1,0 +1,169 @@
+#include "ui/preview/preview_window.h"
+
+#include <QCloseEvent>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cmath>
+
+#include "ui/preview/preview_state_file.h"
+
+namespace kelo::ui {
+namespace {
+
+using PicturePointer = std::shared_ptr<const PreviewPicture>;
+
+QString Coordinate(double value) {
+    return QString::number(std::round(value), 'f', 0);
+}
+
+}  // namespace
+
+PreviewWindow::PreviewWindow(platform::Clipboard& clipboard, platform::ClipboardWatch& watch,
+                             QString settingsPath)
+    : clipboard_(clipboard),
+      watch_(watch),
+      settingsPath_(std::move(settingsPath)),
+      canvas_(new PreviewCanvas(this)),
+      status_(new QLabel(this)) {
+    setObjectName(QStringLiteral("Preview"));
+    setWindowTitle(QStringLiteral("Kelo プレビュー"));
+    // The program ends with its main window, whether the preview is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    status_->setObjectName(QStringLiteral("previewStatus"));
+    status_->setContentsMargins(6, 2, 6, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(canvas_, 1);
+    layout->addWidget(status_);
+    resize(640, 480);
+    canvas_->OnPointer([this](std::optional<render::Point> at) {
+        pointer_ = at;
+        UpdateStatus();
+    });
+    watch_.OnChange([this] { ClipboardChanged(); });
+    UpdateStatus();
+}
+
+PreviewWindow::~PreviewWindow() {
+    watch_.OnChange(nullptr);
+}
+
+void PreviewWindow::Toggle() {
+    if (isVisible()) {
+        close();
+    } else {
+        show();
+        raise();
+    }
+}
+
+void PreviewWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    texts_.Reset(clipboard_.HoldsText() ? clipboard_.Text() : std::string());
+    Rebuild();
+    SaveSettings();
+}
+
+void PreviewWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // Closed, the window keeps no text and reads no clipboard.
+    texts_.Reset({});
+    ++generation_;
+    building_ = false;
+    canvas_->SetPicture(nullptr);
+    unsetCursor();
+    WriteState(false);
+}
+
+void PreviewWindow::OwnWrite(const std::string& text) {
+    if (!isVisible()) return;
+    texts_.OwnWrite(text);
+    Rebuild();
+}
+
+void PreviewWindow::ClipboardChanged() {
+    if (!isVisible()) return;
+    if (texts_.ClipboardChanged(clipboard_.HoldsText() ? clipboard_.Text() : std::string())) {
+        Rebuild();
+    }
+}
+
+void PreviewWindow::Rebuild() {
+    const unsigned generation = ++generation_;
+    const std::size_t bytes =
+        texts_.Current().size() + (texts_.Under() ? texts_.Under()->size() : 0);
+    if (bytes < kBackgroundBuildBytes) {
+        Install(std::make_shared<const PreviewPicture>(
+                    BuildPreviewPicture(texts_.Current(), texts_.Under())),
+                generation);
+        return;
+    }
+    building_ = true;
+    setCursor(Qt::BusyCursor);
+    UpdateStatus();
+    auto* watcher = new QFutureWatcher<PicturePointer>(this);
+    connect(watcher, &QFutureWatcher<PicturePointer>::finished, this, [this, watcher, generation] {
+        Install(watcher->result(), generation);
+        watcher->deleteLater();
+    });
+    watcher->setFuture(
+        QtConcurrent::run([text = texts_.Current(), under = texts_.Under()]() -> PicturePointer {
+            return std::make_shared<const PreviewPicture>(BuildPreviewPicture(
+                text, under ? std::optional<std::string_view>(*under) : std::nullopt));
+        }));
+}
+
+void PreviewWindow::Install(std::shared_ptr<const PreviewPicture> picture, unsigned generation) {
+    if (generation != generation_) return;  // a newer text is on its way
+    building_ = false;
+    unsetCursor();
+    canvas_->SetPicture(std::move(picture));
+    UpdateStatus();
+}
+
+QString PreviewWindow::StatusText() const {
+    return status_->text();
+}
+
+void PreviewWindow::UpdateStatus() {
+    QString text;
+    if (building_) {
+        text = QStringLiteral("描画中…");
+    } else if (const PreviewPicture* picture = canvas_->Picture()) {
+        text = QStringLiteral("レコード %1　描けない行 %2")
+                   .arg(picture->records)
+                   .arg(picture->skipped);
+    }
+    if (pointer_) {
+        text +=
+            QStringLiteral("　x %1, y %2").arg(Coordinate(pointer_->x), Coordinate(pointer_->y));
+    }
+    status_->setText(text);
+}
+
+void PreviewWindow::RestoreFromSettings() {
+    const PreviewSettings settings = ReadPreviewSettings(settingsPath_);
+    if (settings.geometry) {
+        const auto& g = *settings.geometry;
+        move(g.x, g.y);
+        resize(g.width, g.height);
+    }
+    if (settings.open) show();
+}
+
+void PreviewWindow::SaveSettings() const {
+    WriteState(isVisible());
+}
+
+void PreviewWindow::WriteState(bool open) const {
+    PreviewSettings settings;
+    settings.open = open;
+    settings.geometry = PreviewSettings::Geometry{x(), y(), width(), height()};
+    WritePreviewSettings(settingsPath_, settings);
+}
+
+}  // namespace kelo::ui

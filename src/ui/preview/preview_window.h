@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/clipboard_watch.h"
+#include "platform/services.h"
+#include "settings/preview_settings.h"
+#include "ui/preview/preview_canvas.h"
+#include "ui/preview/preview_texts.h"
+
+class QLabel;
+
+namespace kelo::ui {
+
+// Texts at least this long are drawn on a worker thread, the window showing
+// the busy pointer meanwhile; shorter ones at once.
+inline constexpr std::size_t kBackgroundBuildBytes = 1 << 20;
+
+// The preview window "Kelo プレビュー": the clipboard's records as a picture,
+// following every change of the clipboard while it is open, with Kelo's own
+// last write shown over the text before it. A status line gives the record
+// count, the lines not drawn and the pointer's drawing coordinates.
+class PreviewWindow final : public QWidget {
+  public:
+    PreviewWindow(platform::Clipboard& clipboard, platform::ClipboardWatch& watch,
+                  QString settingsPath);
+    ~PreviewWindow() override;
+
+    // Opens the window when it is closed, closes it when open.
+    void Toggle();
+    [[nodiscard]] bool IsOpen() const { return isVisible(); }
+
+    // Kelo is about to write `text` to the clipboard.
+    void OwnWrite(const std::string& text);
+
+    // Opens the window when the settings file says it was open, at its place.
+    void RestoreFromSettings();
+    // Writes the open state and geometry to the settings file.
+    void SaveSettings() const;
+
+    [[nodiscard]] const PreviewTexts& Texts() const { return texts_; }
+    [[nodiscard]] PreviewCanvas& Canvas() { return *canvas_; }
+    [[nodiscard]] bool Building() const { return building_; }
+    [[nodiscard]] QString StatusText() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void ClipboardChanged();
+    void Rebuild();
+    void Install(std::shared_ptr<const PreviewPicture> picture, unsigned generation);
+    void UpdateStatus();
+    void WriteState(bool open) const;
+
+    platform::Clipboard& clipboard_;
+    platform::ClipboardWatch& watch_;
+    QString settingsPath_;
+    PreviewTexts texts_;
+    PreviewCanvas* canvas_;
+    QLabel* status_;
+    std::optional<render::Point> pointer_;
+    unsigned generation_ = 0;
+    bool building_ = false;
+};
+
+}  // namespace kelo::ui

@@ -1,0 +1,281 @@
+// The preview window on the offscreen platform with the recording fakes.
+#include "ui/preview/preview_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+
+#include "fake_services.h"
+#include "platform/clipboard_watch.h"
+#include "support/qt_application.h"
+#include "ui/links/edit_dialog_link.h"
+#include "ui/main_window/form1.h"
+#include "ui/preview/preview_door.h"
+#include "ui/preview/preview_state_file.h"
+
+namespace kelo::ui {
+namespace {
+
+class FakeClipboardWatch final : public platform::ClipboardWatch {
+  public:
+    void OnChange(std::function<void()> handler) override { handler_ = std::move(handler); }
+    // Another program put `text` on the clipboard.
+    void Change(test::FakeClipboard& clipboard, const std::string& text) {
+        clipboard.text = text;
+        if (handler_) handler_();
+    }
+
+  private:
+    std::function<void()> handler_;
+};
+
+class NoEditDialog final : public EditDialogLink {
+  public:
+    bool ReadRangeReleaseCheck() override { return false; }
+    void Show() override {}
+    void CloseIfOpen() override {}
+};
+
+const std::string kSample =
+    "Part 1000 1000 1200 1000 1000 1400 1 1\r\n"
+    "Pin 1000 1100 900 1100 1\r\n"
+    "Name \"IN\" 950 1080 20 6\r\n"
+    "Ref \"U1\" 1100 980 30 0\r\n"
+    "PartEnd\r\n"
+    "Line 1200 1000 3000 1000 8 0 0 0\r\n"
+    "Arc 2000 2000 150 0 360 0 1 0 0\r\n"
+    "Junc 3000 1000\r\n"
+    "Text \"入力\" 500 500 40 0\r\n";
+
+class PreviewTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::EnsureOffscreenApplication();
+        ASSERT_TRUE(folder.isValid());
+        preview = std::make_unique<PreviewWindow>(fakes.clipboard, watch, StatePath());
+    }
+
+    QString StatePath() const { return folder.filePath(QStringLiteral("kelo-preview.ini")); }
+    std::string StateFile() const {
+        QFile file(StatePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
+    const PreviewPicture& Picture() {
+        const PreviewPicture* picture = preview->Canvas().Picture();
+        EXPECT_NE(picture, nullptr);
+        static const PreviewPicture none;
+        return picture != nullptr ? *picture : none;
+    }
+
+    QTemporaryDir folder;
+    test::FakeServices fakes;
+    FakeClipboardWatch watch;
+    std::unique_ptr<PreviewWindow> preview;
+};
+
+TEST_F(PreviewTest, OpensOnTheClipboardAndFollowsItsChanges) {
+    fakes.clipboard.text = kSample;
+    preview->Toggle();
+    ASSERT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->windowTitle(), QStringLiteral("Kelo プレビュー"));
+    EXPECT_EQ(Picture().records, 9u);
+    EXPECT_EQ(preview->StatusText(), QStringLiteral("レコード 9　描けない行 0"));
+
+    watch.Change(fakes.clipboard, "Line 0 0 10 10 8 1 0 0\nnonsense\n\x01\x02\n");
+    EXPECT_EQ(preview->Texts().Current(), "Line 0 0 10 10 8 1 0 0\nnonsense\n\x01\x02\n");
+    EXPECT_EQ(Picture().records, 1u);
+    EXPECT_EQ(Picture().skipped, 2u);
+    EXPECT_EQ(preview->StatusText(), QStringLiteral("レコード 1　描けない行 2"));
+
+    // Closed, it reads nothing; opened again, it starts from the clipboard.
+    preview->Toggle();
+    EXPECT_FALSE(preview->isVisible());
+    watch.Change(fakes.clipboard, "Junc 1 1\n");
+    EXPECT_EQ(preview->Texts().Current(), "");
+    preview->Toggle();
+    EXPECT_EQ(preview->Texts().Current(), "Junc 1 1\n");
+}
+
+TEST_F(PreviewTest, AConversionShowsTheNewTextOverTheOld) {
+    platform::ObservedClipboard observed(fakes.clipboard);
+    observed.SetWriteObserver([this](const std::string& text) { preview->OwnWrite(text); });
+    platform::Services services{observed,           fakes.activator,  fakes.help,
+                                fakes.mouseCapture, fakes.messageBox, fakes.busyPointer};
+    Form1 form(services);
+    NoEditDialog dialog;
+    form.AttachEditDialog(dialog);
+    watch.Change(fakes.clipboard, kSample);
+    preview->Toggle();
+    form.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("2.0"));
+    form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+
+    ASSERT_EQ(fakes.clipboard.writes.size(), 1u);
+    EXPECT_EQ(preview->Texts().Current(), fakes.clipboard.writes[0]);
+    ASSERT_TRUE(preview->Texts().Under().has_value());
+    EXPECT_EQ(*preview->Texts().Under(), kSample);
+    ASSERT_TRUE(Picture().under.has_value());
+    // Both pictures share one frame: the scaled drawing is twice as far out.
+    EXPECT_EQ(Picture().bounds.right, 6000 + 15);
+
+    // The clipboard's own notice of that write keeps the picture beneath ...
+    watch.Change(fakes.clipboard, fakes.clipboard.writes[0]);
+    EXPECT_TRUE(preview->Texts().Under().has_value());
+    // ... any later change drops it.
+    watch.Change(fakes.clipboard, "Junc 5 5\n");
+    EXPECT_FALSE(preview->Texts().Under().has_value());
+    EXPECT_FALSE(Picture().under.has_value());
+}
+
+TEST_F(PreviewTest, ZoomsToFitByDefaultAndAboutThePointer) {
+    fakes.clipboard.text = "Line 0 0 1000 500 8 1 0 0\n";
+    preview->resize(640, 480);
+    preview->Toggle();
+    PreviewCanvas& canvas = preview->Canvas();
+    ASSERT_TRUE(canvas.Fitted());
+    const render::Point topLeft = canvas.Frame().Map({0, 0});
+    const render::Point bottomRight = canvas.Frame().Map({1000, 500});
+    EXPECT_NEAR(topLeft.x, 10, 1e-6);
+    EXPECT_NEAR(bottomRight.x, canvas.width() - 10, 1e-6);
+    EXPECT_GE(topLeft.y, 10);
+    EXPECT_LE(bottomRight.y, canvas.height() - 10);
+
+    const QPointF pivot(100, 80);
+    const render::Point under = canvas.Frame().Unmap({pivot.x(), pivot.y()});
+    QWheelEvent wheel(pivot, canvas.mapToGlobal(pivot), {}, {0, 240}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&canvas, &wheel);
+    EXPECT_FALSE(canvas.Fitted());
+    const render::Point still = canvas.Frame().Unmap({pivot.x(), pivot.y()});
+    EXPECT_NEAR(still.x, under.x, 1e-6);
+    EXPECT_NEAR(still.y, under.y, 1e-6);
+
+    QTest::mouseDClick(&canvas, Qt::LeftButton);
+    EXPECT_TRUE(canvas.Fitted());
+}
+
+TEST_F(PreviewTest, DrawsJunkAndHugeNumbersWithoutFailing) {
+    fakes.clipboard.text = std::string("Line 1e999 -1e999 NaN 5 8 1 1e999 1e999\n") +
+                           "Arc 0 0 1e999 0 90 0 33281 1e999 1e999\n" +
+                           "Text \"x\" 1e300 -1e300 1e999 768\n" + std::string("\0\xff\n", 3);
+    preview->Toggle();
+    QImage image(400, 300, QImage::Format_RGB32);
+    for (const double factor : {1.0, 1e9, 1e-9}) {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), {}, {0, factor >= 1 ? 1200 : -1200},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&preview->Canvas(), &wheel);
+        QPainter painter(&image);
+        preview->Canvas().PaintPicture(painter, image.rect());
+    }
+    EXPECT_EQ(Picture().skipped, 1u);
+}
+
+TEST_F(PreviewTest, LargeTextsAreBuiltAwayFromTheWindowWithTheBusyPointer) {
+    std::string text;
+    while (text.size() < kBackgroundBuildBytes) text += "Line 0 0 100 100 8 1 0 0\r\n";
+    fakes.clipboard.text = text;
+    preview->Toggle();
+    EXPECT_TRUE(preview->Building());
+    EXPECT_EQ(preview->cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(preview->StatusText(), QStringLiteral("描画中…"));
+    // A change while building wins over the text being built.
+    watch.Change(fakes.clipboard, text + "Junc 1 1\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!preview->Building(), 60000);
+    EXPECT_EQ(Picture().records, text.size() / 26 + 1);
+    EXPECT_NE(preview->cursor().shape(), Qt::BusyCursor);
+}
+
+TEST_F(PreviewTest, KeepsItsOpenStateAndPlaceInItsOwnFile) {
+    preview->move(120, 90);
+    preview->resize(500, 400);
+    preview->Toggle();
+    EXPECT_NE(StateFile().find("Open=1\r\n"), std::string::npos);
+    preview->Toggle();
+    EXPECT_EQ(StateFile().substr(0, 8), "Open=0\r\n");
+    EXPECT_NE(StateFile().find(",500,400\r\n"), std::string::npos);
+
+    const PreviewSettings open{true, PreviewSettings::Geometry{40, 50, 300, 200}};
+    ASSERT_TRUE(WritePreviewSettings(StatePath(), open));
+    PreviewWindow again(fakes.clipboard, watch, StatePath());
+    again.RestoreFromSettings();
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(again.size(), QSize(300, 200));
+    EXPECT_EQ(PreviewSettingsPath(QStringLiteral("/opt/kelo/kelo.ini")),
+              QStringLiteral("/opt/kelo/kelo-preview.ini"));
+}
+
+class PreviewDoorTest : public PreviewTest {
+  protected:
+    void SetUp() override {
+        PreviewTest::SetUp();
+        form = std::make_unique<Form1>(fakes.Get());
+        form->AttachEditDialog(dialog);
+        door = std::make_unique<PreviewDoor>(*preview);
+        form->show();
+    }
+    NoEditDialog dialog;
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<PreviewDoor> door;
+};
+
+// Counts the Ctrl+P presses that reach a control.
+class KeyCounter final : public QObject {
+  public:
+    int presses = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_P) {
+            ++presses;
+        }
+        return false;
+    }
+};
+
+TEST_F(PreviewDoorTest, CtrlPTogglesAndStillReachesTheControl) {
+    auto* help = form->findChild<QPushButton*>(QStringLiteral("Command2"));
+    KeyCounter counter;
+    help->installEventFilter(&counter);
+    QTest::keyClick(help, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(counter.presses, 1);
+    QTest::keyClick(help, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_EQ(counter.presses, 2);
+    // P alone and Ctrl+Shift+P do nothing.
+    QTest::keyClick(help, Qt::Key_P);
+    QTest::keyClick(help, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(preview->isVisible());
+}
+
+TEST_F(PreviewDoorTest, ContextMenuOnTheBackground) {
+    const QRect before = form->findChild<QPushButton*>(QStringLiteral("Command1"))->geometry();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3),
+                            form->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(form.get(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* action = menu->actions().front();
+    EXPECT_EQ(action->text(), QStringLiteral("プレビュー"));
+    EXPECT_FALSE(action->isChecked());
+    action->trigger();
+    menu->close();
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("Command1"))->geometry(), before);
+}
+
+}  // namespace
+}  // namespace kelo::ui
