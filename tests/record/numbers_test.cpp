@@ -83,6 +83,9 @@ TEST(NumberText, WritesRecordForms) {
         {707.1067811865475, "707.106781186548"},
         {1e-300, "1E-300"},
         {123456789.123456789, "123456789.123457"},
+        // Not whole, but whole in 15 digits: no point is written.
+        {123456789012345.6, "123456789012346"},
+        {-99999999999999.96, "-100000000000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
