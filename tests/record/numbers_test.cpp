@@ -66,6 +66,20 @@ TEST(LeadingNumber, BeyondTheDoubleRangeIsInfinite) {
     EXPECT_EQ(LeadingNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
     EXPECT_EQ(LeadingNumber("0." + std::string(400, '0') + "1"), 0.0);
     EXPECT_EQ(LeadingNumber("1e99999999999999999999"), std::numeric_limits<double>::infinity());
+    // Far out either way, told apart by the first digit's power of ten
+    // (-7401 + 9999): infinite, not 0.
+    EXPECT_EQ(LeadingNumber("0." + std::string(7400, '0') + "1e9999"),
+              std::numeric_limits<double>::infinity());
+}
+
+// A view is read only as far as it goes, whatever the bytes after it are.
+TEST(LeadingNumber, ReadsNoFurtherThanTheView) {
+    const std::string buffer = "-1234.5678e123456";
+    for (std::size_t length = 0; length <= buffer.size(); ++length) {
+        const std::string_view view(buffer.data(), length);
+        SCOPED_TRACE(view);
+        EXPECT_EQ(LeadingNumber(view), LeadingNumber(std::string(view)));
+    }
 }
 
 TEST(StrictNumber, AcceptsOnlyAWholeNumber) {
@@ -111,6 +125,9 @@ TEST(NumberText, WritesRecordForms) {
         {4294967296.0, "4294967296"},
         {-999999999999999, "-999999999999999"},
         {100000000000000, "100000000000000"},
+        // Not whole, but whole in 15 digits: no point is written.
+        {123456789012345.6, "123456789012346"},
+        {-99999999999999.96, "-100000000000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

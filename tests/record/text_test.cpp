@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kelo {
 namespace {
@@ -39,6 +40,8 @@ TEST(FindInvalidUtf8, NamesTheFirstByteOfABadSequence) {
         SCOPED_TRACE(testing::PrintToString(c.text));
         EXPECT_EQ(FindInvalidUtf8(c.text), c.bad);
     }
+    // A sequence cut by the end of the view is bad, whatever follows it.
+    EXPECT_EQ(FindInvalidUtf8(std::string_view("a\xC3\xA9", 2)), 1U);
     // A bad byte is found at every place of an eight-byte run of ASCII.
     for (std::size_t place = 0; place < 17; ++place) {
         std::string text(17, 'a');
