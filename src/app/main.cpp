@@ -57,7 +57,5 @@ int main(int argc, char* argv[]) {
     CentreOnScreen(mainWindow);
     mainWindow.show();
     preview.RestoreFromSettings();
-    const int status = QApplication::exec();
-    preview.SaveSettings();
-    return status;
+    return QApplication::exec();
 }

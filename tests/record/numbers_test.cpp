@@ -41,8 +41,8 @@ TEST(StrictNumber, AcceptsOnlyAWholeNumber) {
     EXPECT_EQ(StrictNumber("  2.5 "), 2.5);
     EXPECT_EQ(StrictNumber("-3"), -3);
     EXPECT_EQ(StrictNumber("1e-400"), 0);
-    for (const char* bad :
-         {"", "   ", "12a", "a", "1e999", "nan", "inf", "0x1", "1 2", "\t1", "-"}) {
+    for (const char* bad : {"", "   ", "12a", "a", "1e999", "nan", "inf", "0x1", "1 2", "\t1", "-",
+                            "1e", "1e+", "2E-"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW((void)StrictNumber(bad), StepFailure);
     }

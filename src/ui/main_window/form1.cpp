@@ -92,6 +92,7 @@ void Form1::ConnectHandlers() {
 
     connect(c.command1, &QPushButton::clicked, this, &Form1::ConvertClipboard);
     connect(c.command2, &QPushButton::clicked, this, [this] { services_.help.ShowHelp(this); });
+    OnHelpKey(this, [this] { services_.help.ShowHelp(this); });
     connect(c.command3, &QPushButton::clicked, this, [this] {
         if (editDialog_ != nullptr) editDialog_->Show();
     });
@@ -135,16 +136,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 void Form1::mouseMoveEvent(QMouseEvent* event) {
     ReleaseCaptureOverBackground(this, event);
     QWidget::mouseMoveEvent(event);
-}
-
-// The help key, wherever the focus is in the window: a key that no control
-// took comes here (on the help button it also counts for the hidden mode).
-void Form1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        services_.help.ShowHelp(this);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void Form1::ReleaseCaptureOverBackground(QWidget* widget, const QMouseEvent* event) {
