@@ -4,7 +4,9 @@
  *
  *   vindor_stand_in.exe RECORDS OUT [SLACK]
  *
- * RECORDS: UTF-8 text, put on the clipboard at start as CF_UNICODETEXT and as
+ * RECORDS: UTF-8 text, put on the clipboard a second after the start (once
+ * Wine's session has settled, as a user copies in an editor that is up) as
+ * CF_UNICODETEXT and as
  * CF_TEXT in the ANSI code page (which must be 932). OUT: a folder; the program
  * appends its timeline to OUT\timeline.log ("<microseconds since 1970> <event>")
  * and keeps what it read at its n-th activation in OUT\read-n-unicode.txt and
@@ -23,6 +25,9 @@ static wchar_t out_folder[MAX_PATH];
 static FILE* timeline;
 static int activations;
 #define QUIT_TIMER 100000
+#define COPY_TIMER 100001
+static char records_path[MAX_PATH * 3];
+static int slack;
 
 static unsigned long long now_us(void) {
     FILETIME ft;
@@ -141,6 +146,14 @@ static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM w, LPARAM 
             }
             break;
         case WM_TIMER:
+            if (w == COPY_TIMER) {
+                KillTimer(window, w);
+                if (!copy_records(window, records_path, slack)) {
+                    note("error: could not copy the records");
+                    DestroyWindow(window);
+                }
+                return 0;
+            }
             if (w == QUIT_TIMER) {
                 wchar_t path[MAX_PATH + 64];
                 swprintf(path, MAX_PATH + 64, L"%ls\\quit", out_folder);
@@ -187,15 +200,12 @@ int wmain(int argc, wchar_t** argv) {
                                 NULL, NULL, type.hInstance, NULL);
     AddClipboardFormatListener(window);
 
-    char records[MAX_PATH * 3];
-    WideCharToMultiByte(CP_UTF8, 0, argv[1], -1, records, sizeof records, NULL, NULL);
-    if (!copy_records(window, records, argc == 4 ? _wtoi(argv[3]) : 0)) {
-        note("error: could not copy the records");
-        return 1;
-    }
+    WideCharToMultiByte(CP_UTF8, 0, argv[1], -1, records_path, sizeof records_path, NULL, NULL);
+    slack = argc == 4 ? _wtoi(argv[3]) : 0;
     SetTimer(window, QUIT_TIMER, 50, NULL);
     ShowWindow(window, SW_SHOWNOACTIVATE);
     note("shown");
+    SetTimer(window, COPY_TIMER, 1000, NULL);
 
     MSG message;
     while (GetMessageW(&message, NULL, 0, 0) > 0) {

@@ -91,13 +91,13 @@ for run in $(seq 1 "$runs"); do
     "${japanese[@]}" wine "$stand_in" "$(win_path "$work/records.txt")" "$(win_path "$out")" \
       "$(slack "$run")" >"$out/wine.log" 2>&1 &
     stand_in_pid=$!
-    started() { grep -q -e shown -e error "$out/timeline.log" 2>/dev/null; }
+    started() { grep -q -e copied -e error "$out/timeline.log" 2>/dev/null; }
     wait_for started && break
     kill $stand_in_pid 2>/dev/null; wait $stand_in_pid 2>/dev/null
     wine_start_failed "$out/wine.log" || break
   done
   copied() { xclip -o -selection clipboard 2>/dev/null | grep -q 入力; }
-  if ! grep -q shown "$out/timeline.log" 2>/dev/null || ! wait_for copied; then
+  if ! grep -q "copied ok=1" "$out/timeline.log" 2>/dev/null || ! wait_for copied; then
     echo "run $run: FAIL the stand-in did not copy ($(tail -1 "$out/timeline.log" 2>/dev/null))"
   else
     # "2.0": the factor box's text part, then one step down the list. The
