@@ -77,7 +77,10 @@ win_path() { echo "Z:${1//\//\\}"; }
 slack() { [ $(($1 % 3)) = 0 ] && echo 8 || echo 0; }
 
 passed=0
-for run in $(seq 1 "$runs"); do
+wine_hangs=0
+run=0
+while [ $run -lt "$runs" ]; do
+  run=$((run + 1))
   out="$work/runs/$run"
   mkdir -p "$out"
   # Kelo starts first: it clears a clipboard that holds text.
@@ -120,7 +123,15 @@ for run in $(seq 1 "$runs"); do
     xdotool mousemove --window "$main" 173 146 click 1
     n=$((before + 1))
     later() { grep -q "^[0-9]* later $n " "$out/timeline.log" 2>/dev/null; }
-    if ! wait_for later; then
+    if ! wait_for later && grep -q "^[0-9]* active $n$" "$out/timeline.log" &&
+      ! grep -q "^[0-9]* read $n " "$out/timeline.log" && [ $wine_hangs -lt 1 ]; then
+      # Wine itself hangs now and then in GetClipboardData at the stand-in's
+      # activation: its clipboard manager never asks kelo for the text (kelo's
+      # trace shows no request). Not kelo's doing: that run is repeated once.
+      echo "run $run: Wine hung in the stand-in's read at its activation; repeated"
+      wine_hangs=$((wine_hangs + 1))
+      runs=$((runs + 1))
+    elif ! grep -q "^[0-9]* later $n " "$out/timeline.log" 2>/dev/null; then
       served=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | wc -c)
       echo "run $run: FAIL the stand-in did not read twice after the conversion" \
         "($(tail -1 "$out/timeline.log" | cut -d' ' -f2-); kelo serves $served bytes)"
@@ -148,5 +159,5 @@ for run in $(seq 1 "$runs"); do
   wineserver -k 2>/dev/null
   wineserver -w 2>/dev/null
 done
-echo "passed $passed of $runs"
-[ "$passed" -eq "$runs" ]
+echo "passed $passed of $((runs - wine_hangs))"
+[ "$passed" -eq $((runs - wine_hangs)) ]
