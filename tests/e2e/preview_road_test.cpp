@@ -31,8 +31,13 @@ TEST_F(UserRoad, PreviewShowsTheConversionOverTheOriginalAndIsKeptOpen) {
     ASSERT_TRUE(preview.has_value()) << "Ctrl+P did not open the preview";
     KeepScreenshot(*preview, "preview_of_the_copy");
 
+    const int activations = standIn_->Activations();
     driver_.Click(Main(), kConvertButton);
     EXPECT_TRUE(ClipboardBecomes(expected)) << driver_.Clipboard().value_or("(no text)");
+    // The command ends with the editor's activation, after the clipboard's
+    // hand-over; the user closes Kelo after that.
+    EXPECT_TRUE(test::WaitFor([&] { return standIn_->Activations() > activations; }, kBound))
+        << "the stand-in was not activated";
     KeepScreenshot(*preview, "preview_after_conversion");
 
     CloseProgram();
