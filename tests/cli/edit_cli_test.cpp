@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -72,6 +73,9 @@ TEST(CliEdit, ValuesTheControlsCouldNotHoldAreUsageErrors) {
         {"edit", "--line-to", "line"},
         {"edit", "--wire-to", "wire"},
         {"edit", "--bus-to", "bus"},
+        {"edit", "--line-to", ""},
+        {"edit", "--wire-to", ""},
+        {"edit", "--arc-style", ""},
         {"edit", "--common", "--settings", DataPath("no_such_file.ini")},
         {"edit", "--common", "--settings", DataPath("edit_settings_bad.ini")},
         {"edit", "--common", "--frobnicate"},
@@ -83,6 +87,68 @@ TEST(CliEdit, ValuesTheControlsCouldNotHoldAreUsageErrors) {
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err.rfind("kelo-cli: ", 0), 0U) << result.err;
     }
+}
+
+// The style word keeps only its fill flag (32768 and above) under a line
+// style; the fill items set or clear bit 15 and keep the other bits. The
+// arrows write 100 or 0.
+TEST(CliEdit, ArcStyleWordsAndArrows) {
+    const char* const words[] = {"1", "513", "32767", "32768", "33281", "65535", "98304"};
+    std::string input;
+    for (const char* word : words) input += std::string("Arc 0 0 100 0 90 0 ") + word + " 5 5\n";
+    const struct {
+        const char* style;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"solid", {"1", "1", "1", "32769", "32769", "32769", "32769"}},
+        {"dotted", {"513", "513", "513", "33281", "33281", "33281", "33281"}},
+        {"dashed", {"1025", "1025", "1025", "33793", "33793", "33793", "33793"}},
+        {"dash-dot", {"1537", "1537", "1537", "34305", "34305", "34305", "34305"}},
+        {"dash-dot-dot", {"2049", "2049", "2049", "34817", "34817", "34817", "34817"}},
+        {"fill", {"32769", "33281", "65535", "32768", "33281", "65535", "98304"}},
+        {"no-fill", {"1", "513", "32767", "0", "513", "32767", "0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        std::string expected;
+        for (const std::string& word : c.words) expected += "Arc 0 0 100 0 90 0 " + word + " 5 5\n";
+        const ProcessResult result = RunCli({"edit", "--arc-style", c.style}, input);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out, expected);
+    }
+    const std::string arc = "Arc 0 0 100 0 90 0 1 5 5\n";
+    EXPECT_EQ(RunCli({"edit", "--arc-start-arrow", "yes", "--arc-end-arrow", "no"}, arc).out,
+              "Arc 0 0 100 0 90 0 1 100 0\n");
+    EXPECT_EQ(RunCli({"edit", "--arc-start-arrow", "無", "--arc-end-arrow", "有"}, arc).out,
+              "Arc 0 0 100 0 90 0 1 0 100\n");
+    // A style word that is no number fails even with no style chosen.
+    const ProcessResult bad =
+        RunCli({"edit", "--arc-start-arrow", "yes"}, "Arc 0 0 1 0 90 0 x 5 5\nJunc 1 1\n");
+    EXPECT_EQ(bad.exitCode, 3);
+    EXPECT_EQ(bad.err, "ArcEditErr\n");
+    EXPECT_EQ(bad.out, "Arc 0 0 1 0 90 0 x 5 5\nJunc 1 1\n");
+}
+
+// The source kind is field 6 AND 7: 0 and 4 wires, 1 lines, 2 buses, 3 and 5
+// to 7 never converted; records inside a part block are left alone.
+TEST(CliEdit, LineKindsByTheirLowThreeBits) {
+    const char* const kinds[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "513"};
+    const char* const converted[] = {"8 1 0 0", "24 2 0 0",     "8 0 0 0",      "16 3 100 100",
+                                     "8 1 0 0", "16 5 100 100", "16 6 100 100", "16 7 100 100",
+                                     "8 1 0 0", "24 2 0 0",     "8 0 0 0",      "24 2 0 0"};
+    std::string input;
+    std::string expected;
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        input += std::string("Line 0 0 100 0 16 ") + kinds[i] + " 100 100\n";
+        expected += std::string("Line 0 0 100 0 ") + converted[i] + "\n";
+    }
+    const std::string part = "Part 0 0 0 0 0 0 1 1\nLine 0 0 100 0 8 0 0 0\nPartEnd\n";
+    input = part + input;
+    expected = part + expected;
+    const ProcessResult result =
+        RunCli({"edit", "--line-to", "bus", "--wire-to", "line", "--bus-to", "wire"}, input);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, expected);
 }
 
 TEST(CliEdit, DigitBoxesAndFreeOffsets) {

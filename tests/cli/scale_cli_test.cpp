@@ -82,6 +82,73 @@ TEST(CliScale, FactorRules) {
               "Junc 40000 2\r\n");
 }
 
+// Edge values: the coordinate range's limits, the 32-bit limits with the
+// range check off, the arrow cap at 255, text sizes made positive, the
+// exponent form from 10^15, pins whose ends coincide.
+TEST(CliScale, RangeLimitsCapsAndSizes) {
+    const std::string range = "表示位置枠外？\nデータ範囲外？\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        int exitCode;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{}, "Junc 32767 0\n", 0, "Junc 32767 0\r\n", ""},
+        {{}, "Junc 32768 0\n", 1, "", range},
+        {{}, "Junc 0 -1\n", 1, "", range},
+        {{"--factor", "0.5"}, "Junc 65534 1\n", 0, "Junc 32767 1\r\n", ""},
+        {{"--factor", "0.5"}, "Junc 65535 1\n", 1, "", range},
+        {{"--no-range-check"},
+         "Junc 2147483647 -2147483648\n",
+         0,
+         "Junc 2147483647 -2147483648\r\n",
+         ""},
+        {{"--no-range-check"}, "Junc 2147483648 0\n", 1, "", "予期せぬデータ\n"},
+        {{"--no-range-check"}, "Junc -2147483649 0\n", 1, "", "予期せぬデータ\n"},
+        {{"--factor", "2.0"},
+         "Line 0 0 1 1 8 1 127 128\nArc 1 1 1 0 90 0 1 -300 255\n",
+         0,
+         "Line 0 0 2 2 8 1 254 255\r\nArc 2 2 2 0 90 0 1 -600 255\r\n",
+         ""},
+        {{}, "Line 0 0 1 1 8 1 255 256\n", 0, "Line 0 0 1 1 8 1 255 255\r\n", ""},
+        {{"--factor", "0.5"},
+         "Ref \"a\" 1 1 -50 0\nText \"b\" 1 1 9 0\n",
+         0,
+         "Ref \"a\" 1 1 25 0\r\nText \"b\" 1 1 5 0\r\n",
+         ""},
+        {{"--factor", "0.5", "--part-text-size", "9", "--text-size", "301"},
+         "Ref \"a\" 1 1 -50 0\nText \"b\" 1 1 9 0\n",
+         0,
+         "Ref \"a\" 1 1 20 0\r\nText \"b\" 1 1 300 0\r\n",
+         ""},
+        {{},
+         "Text \"a\" 1 1 999999999999999 0\nText \"a\" 1 1 1e15 0\n",
+         0,
+         "Text \"a\" 1 1 999999999999999 0\r\nText \"a\" 1 1 1E+15 0\r\n",
+         ""},
+        {{"--pin-length", "9"},
+         "Pin 1000 500 1000 500 1\nPin 1000 500 999 500 1\nPin 1 1 2 2 1\n",
+         0,
+         "Pin 1000 500 1000 490 1\r\nPin 1000 500 990 500 1\r\nPin 1 1 2 2 1\r\n",
+         ""},
+        {{"--pin-length", "601"},
+         "Pin 1000 500 1000 501 1\nPin 1000 500 1001 500 1\n",
+         0,
+         "Pin 1000 500 1000 1100 1\r\nPin 1000 500 1600 500 1\r\n",
+         ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"scale"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.input);
+        const ProcessResult result = RunCli(args, c.input);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
 TEST(CliScale, SizeOptions) {
     const std::string pin = "Pin 1000 500 1300 500 1\nRef \"U\" 1 1 50 0\nText \"t\" 1 1 50 0\n";
     EXPECT_EQ(RunCli({"scale", "--pin-length", "200"}, pin).out,

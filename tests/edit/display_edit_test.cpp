@@ -67,6 +67,11 @@ TEST(DisplayEdit, RowsPinNamesAndGrid) {
         "Text \"T\" 149 151 65 0",
     };
     EXPECT_EQ(lines, expected);
+
+    // A pin's name right after a Pin in the first line is left alone too.
+    RecordLineList pinFirst = {"Pin 0 0 100 0 0", "Name \"pin\" 149 151 65 0"};
+    ASSERT_FALSE(ApplyDisplayEdit(pinFirst, values));
+    EXPECT_EQ(pinFirst[1], "Name \"pin\" 149 151 65 0");
 }
 
 TEST(DisplayEdit, FailureStopsAtTheRecord) {

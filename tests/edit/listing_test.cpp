@@ -53,6 +53,10 @@ TEST(ListingLinesTest, TextRecords) {
          "  Val [ X1:    1][ Y1:    2][Siz:   65][中中 90°]\"10 k\"\r\n"},
         {"Name \"A\" 1 2 65 522", " Name [ X1:    1][ Y1:    2][Siz:   65][右下180°]\"A\"\r\n"},
         {"No \"1\" 1 2 65 788", "   No [ X1:    1][ Y1:    2][Siz:   65][270°]\"1\"\r\n"},
+        // Bits outside the placement and rotation masks change nothing.
+        {"Ref \"R\" 1 2 65 9", "  Ref [ X1:    1][ Y1:    2][Siz:   65][左下  0°]\"R\"\r\n"},
+        {"Val \"V\" 1 2 65 1281", "  Val [ X1:    1][ Y1:    2][Siz:   65][左上 90°]\"V\"\r\n"},
+        {"Name \"N\" 1 2 65 25", " Name [ X1:    1][ Y1:    2][Siz:   65][左中  0°]\"N\"\r\n"},
         // Font flag set; two blanks after the closing quote read like one.
         {"Text \"say \"hi\"\"  1 2 65 8192",
          " Text [ X1:    1][ Y1:    2][Siz:   65][左上  0°]\"say \"hi\"\"\r\n"},

@@ -84,6 +84,9 @@ TEST(FieldAt, MissingFieldFails) {
 TEST(DropEmptyFieldsAfterText, ReadsLikeSingleBlanks) {
     EXPECT_EQ(DropEmptyFieldsAfterText(SplitFieldsQuoted("Ref \"R1\"  10 20")),
               (Fields{"  Ref", "\"R1\"", "   10", "20"}));
+    // Fields 0 and 1 stay even when blank; only later blank fields go.
+    EXPECT_EQ(DropEmptyFieldsAfterText({"Ref", " ", "", "10", "  ", "20"}),
+              (Fields{"Ref", " ", "10", "20"}));
 }
 
 // The view splitters that the conversion uses read every line exactly as the

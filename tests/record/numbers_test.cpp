@@ -66,14 +66,28 @@ TEST(LeadingNumber, BeyondTheDoubleRangeIsInfinite) {
     EXPECT_EQ(LeadingNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
     EXPECT_EQ(LeadingNumber("0." + std::string(400, '0') + "1"), 0.0);
     EXPECT_EQ(LeadingNumber("1e99999999999999999999"), std::numeric_limits<double>::infinity());
+    // Far out either way, told apart by the first digit's power of ten
+    // (-7401 + 9999): infinite, not 0.
+    EXPECT_EQ(LeadingNumber("0." + std::string(7400, '0') + "1e9999"),
+              std::numeric_limits<double>::infinity());
+}
+
+// A view is read only as far as it goes, whatever the bytes after it are.
+TEST(LeadingNumber, ReadsNoFurtherThanTheView) {
+    const std::string buffer = "-1234.5678e123456";
+    for (std::size_t length = 0; length <= buffer.size(); ++length) {
+        const std::string_view view(buffer.data(), length);
+        SCOPED_TRACE(view);
+        EXPECT_EQ(LeadingNumber(view), LeadingNumber(std::string(view)));
+    }
 }
 
 TEST(StrictNumber, AcceptsOnlyAWholeNumber) {
     EXPECT_EQ(StrictNumber("  2.5 "), 2.5);
     EXPECT_EQ(StrictNumber("-3"), -3);
     EXPECT_EQ(StrictNumber("1e-400"), 0);
-    for (const char* bad :
-         {"", "   ", "12a", "a", "1e999", "nan", "inf", "0x1", "1 2", "\t1", "-"}) {
+    for (const char* bad : {"", "   ", "12a", "a", "1e999", "nan", "inf", "0x1", "1 2", "\t1", "-",
+                            "1e", "1e+", "2E-"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW((void)StrictNumber(bad), StepFailure);
     }
@@ -111,6 +125,9 @@ TEST(NumberText, WritesRecordForms) {
         {4294967296.0, "4294967296"},
         {-999999999999999, "-999999999999999"},
         {100000000000000, "100000000000000"},
+        // Not whole, but whole in 15 digits: no point is written.
+        {123456789012345.6, "123456789012346"},
+        {-99999999999999.96, "-100000000000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -85,6 +85,9 @@ TEST(ClampSizeBox, BoundsOfTheSizeBoxes) {
     EXPECT_EQ(ClampSizeBox("", kTextSizeBounds), "20");
     EXPECT_EQ(ClampSizeBox("19", kTextSizeBounds), "20");
     EXPECT_EQ(ClampSizeBox("065", kTextSizeBounds), "065");
+    // A text at a bound is in range and keeps its own form.
+    EXPECT_EQ(ClampSizeBox("020", kTextSizeBounds), "020");
+    EXPECT_EQ(ClampSizeBox("0300", kTextSizeBounds), "0300");
     EXPECT_EQ(ClampSizeBox("301", kTextSizeBounds), "300");
     EXPECT_EQ(ClampSizeBox("9", kPinLengthBounds), "10");
     EXPECT_EQ(ClampSizeBox("999", kPinLengthBounds), "600");

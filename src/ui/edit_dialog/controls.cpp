@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "ui/indicator_style.h"
+
 namespace kelo::ui {
 
 namespace {
@@ -28,6 +30,7 @@ void PlaceInTwips(QWidget* widget, Twips place) {
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption,
                         const QString& tooltip, Twips place) {
     auto* box = new QCheckBox(caption, parent);
+    UseLayoutIndicator(box);
     Name(box, name, tooltip, place);
     return box;
 }
@@ -35,6 +38,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
 QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption,
                          const QString& tooltip, Twips place) {
     auto* option = new QRadioButton(caption, parent);
+    UseLayoutIndicator(option);
     Name(option, name, tooltip, place);
     return option;
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/indicator_style.h"
 #include "ui/window_units.h"
 
 namespace kelo::ui {
@@ -29,7 +30,9 @@ QGroupBox* Frame(QWidget* form, const char* name, const char* caption, int left,
 }
 
 QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption, int top) {
-    return Place(new QRadioButton(QString::fromUtf8(caption), frame), name, 100, top, 1200, 200);
+    auto* option = new QRadioButton(QString::fromUtf8(caption), frame);
+    UseLayoutIndicator(option);
+    return Place(option, name, 100, top, 1200, 200);
 }
 
 // A size box: centred text of at most 3 characters.

@@ -22,7 +22,7 @@ TEST_F(DialogLifeTest, CreationPlacesTheMainWindowBesideTheDialogAndClosingPutsI
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.x(), (ScreenWidth() - dialog.width()) / 2);
     const QWidget& main = mainWindow.window;
-    EXPECT_NEAR(main.x() + main.width(), dialog.x(), 1);  // halves of odd widths
+    EXPECT_EQ(main.x() + main.width(), dialog.x());  // also with odd widths
     EXPECT_EQ(main.y(), 77);
 
     mainWindow.window.move(5, 300);  // the user drags it elsewhere
@@ -32,7 +32,7 @@ TEST_F(DialogLifeTest, CreationPlacesTheMainWindowBesideTheDialogAndClosingPutsI
     EXPECT_EQ(main.y(), 300);
 
     Open();  // every creation places it again
-    EXPECT_NEAR(main.x() + main.width(), host->Dialog()->x(), 1);
+    EXPECT_EQ(main.x() + main.width(), host->Dialog()->x());
 }
 
 TEST_F(DialogLifeTest, TheMainWindowStopsAtTheLeftEdgeOfTheScreen) {
@@ -95,6 +95,16 @@ TEST_F(DialogLifeTest, ClosingTheWindowItselfRunsTheClosingSteps) {
     EXPECT_EQ(host->Dialog(), nullptr);
     EXPECT_EQ(SettingsBytes().count("\r\n"), 49);
     host->CloseIfOpen();  // nothing left to close
+}
+
+// F1 anywhere in the dialog opens the help, as it does in the main window.
+TEST_F(DialogLifeTest, TheHelpKeyOpensTheHelp) {
+    EditDialog& dialog = Open();
+    QTest::keyClick(Get("Combo2"), Qt::Key_F1);
+    QTest::keyClick(Get("Check12"), Qt::Key_F1);
+    EXPECT_EQ(fakes.help.owners, (std::vector<QWidget*>{&dialog, &dialog}));
+    QTest::keyClick(Get("Combo2"), Qt::Key_F2);
+    EXPECT_EQ(fakes.help.owners.size(), 2U);
 }
 
 }  // namespace
