@@ -84,11 +84,19 @@ void ScaleCappedColumns(const FieldHead& head, std::span<const std::size_t> colu
 // the most that its rewritten numbers can add.
 class TextBuffer {
   public:
-    explicit TextBuffer(std::size_t expected) { text_.resize(expected); }
+    // Memory for `expected` bytes is asked for at once but filled (and so
+    // really taken) only as the text grows.
+    explicit TextBuffer(std::size_t expected) { text_.reserve(expected); }
 
     [[nodiscard]] char* RoomFor(std::string_view line) {
         const std::size_t room = line.size() + 2 + (Rewrites::kMaxIndex + 1) * kNumberTextRoom;
-        if (text_.size() - used_ < room) text_.resize(std::max(text_.size() * 2, used_ + room));
+        if (text_.size() - used_ < room) {
+            constexpr std::size_t kStep = std::size_t{1} << 20;
+            const std::size_t wanted = used_ + room;
+            const std::size_t step = std::min(text_.capacity(), used_ + std::max(room, kStep));
+            text_.resize(wanted <= text_.capacity() ? std::max(wanted, step)
+                                                    : std::max(wanted, text_.size() * 2));
+        }
         return text_.data() + used_;
     }
     void Done(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
