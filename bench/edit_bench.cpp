@@ -4,6 +4,7 @@
 
 #include "corpus.h"
 #include "edit/text_edit_run.h"
+#include "record/normalize.h"
 
 namespace {
 
@@ -46,8 +47,27 @@ void RunAllEdits(benchmark::State& bench, const std::string& corpus) {
                             static_cast<int64_t>(text.size()));
 }
 
+// The clean-up alone, which the edit command runs on its input and its result.
+void Normalize(benchmark::State& bench, const std::string& corpus) {
+    const std::string& text = kelo::bench::Corpus(corpus);
+    if (text.empty()) {
+        bench.SkipWithError(("missing corpus " + corpus).c_str());
+        return;
+    }
+    for (auto _ : bench) {
+        auto cleaned = kelo::NormalizeRecordText(text);
+        benchmark::DoNotOptimize(cleaned);
+    }
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations()) *
+                            static_cast<int64_t>(text.size()));
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(Normalize, realistic_1e6, std::string("realistic-1000000.txt"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Normalize, adversarial_1e6, std::string("adversarial-1000000.txt"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunAllEdits, realistic_1e5, std::string("realistic-100000.txt"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunAllEdits, realistic_1e6, std::string("realistic-1000000.txt"))

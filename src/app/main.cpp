@@ -6,10 +6,10 @@
 #include "platform/clipboard_watch.h"
 #include "platform/desktop_services.h"
 #include "platform/lock_file_instance.h"
-#include "ui/edit_dialog/settings_file.h"
+#include "platform/qt_platform_choice.h"
+#include "platform/settings_folder.h"
 #include "ui/main_window/form1.h"
 #include "ui/preview/preview_door.h"
-#include "ui/preview/preview_state_file.h"
 #include "ui/preview/preview_window.h"
 
 namespace {
@@ -31,6 +31,7 @@ int main(int argc, char* argv[]) {
     kelo::platform::LockFileInstance instance(kelo::platform::DefaultInstanceLockPath());
     if (instance.AnotherInstanceRuns()) return 0;
 
+    kelo::platform::PreferX11Platform();
     QApplication application(argc, argv);
 
     kelo::platform::DesktopServices services;
@@ -39,14 +40,16 @@ int main(int argc, char* argv[]) {
     // The preview follows the clipboard, and hears of every text that the
     // windows write there, through this wrapper, before it is written.
     kelo::platform::QtClipboardWatch clipboardWatch;
-    kelo::ui::PreviewWindow preview(desktop.clipboard, clipboardWatch,
-                                    kelo::ui::PreviewSettingsPath(kelo::ui::SettingsFilePath()));
+    // Its own state lives beside kelo.ini, in the settings folder of this run.
+    kelo::ui::PreviewWindow preview(
+        desktop.clipboard, clipboardWatch,
+        kelo::platform::SettingsFile(QString::fromUtf8(kelo::kPreviewSettingsFileName)));
     kelo::platform::ObservedClipboard observedClipboard(desktop.clipboard);
-    observedClipboard.SetWriteObserver(
-        [&preview](const std::string& text) { preview.OwnWrite(text); });
-    const kelo::platform::Services windows{observedClipboard,  desktop.activator,
-                                           desktop.help,       desktop.mouseCapture,
-                                           desktop.messageBox, desktop.busyPointer};
+    observedClipboard.SetObservers([&preview] { preview.OwnClear(); },
+                                   [&preview](const std::string& text) { preview.OwnWrite(text); });
+    const kelo::platform::Services windows{
+        observedClipboard,  desktop.activator,   desktop.help,    desktop.mouseCapture,
+        desktop.messageBox, desktop.busyPointer, desktop.handOver};
 
     kelo::ui::Form1 mainWindow(windows);
     const auto editDialog = kelo::app::MakeEditDialogLink(windows, mainWindow);
@@ -55,7 +58,5 @@ int main(int argc, char* argv[]) {
     CentreOnScreen(mainWindow);
     mainWindow.show();
     preview.RestoreFromSettings();
-    const int status = QApplication::exec();
-    preview.SaveSettings();
-    return status;
+    return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "cli/cli_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -12,15 +13,20 @@
 namespace kelo::cli {
 namespace {
 
+// Reads what is left of a stream into one buffer, in large blocks read
+// straight into it.
 std::string ReadAll(std::FILE* file, const std::string& name) {
+    constexpr std::size_t kBlock = std::size_t{1} << 20;
     std::string bytes;
-    char buffer[1 << 16];
+    std::size_t size = 0;
     while (true) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
-        bytes.append(buffer, n);
-        if (n < sizeof buffer) break;
+        if (bytes.size() - size < kBlock) bytes.resize(std::max(bytes.size() * 2, size + kBlock));
+        const std::size_t n = std::fread(bytes.data() + size, 1, bytes.size() - size, file);
+        size += n;
+        if (n == 0 || std::feof(file) || std::ferror(file)) break;
     }
     if (std::ferror(file)) throw UsageError("cannot read " + name);
+    bytes.resize(size);
     return bytes;
 }
 
@@ -63,21 +69,20 @@ InputText ReadInputText(const ParsedArgs& args, const CliStreams& streams) {
     const std::string path = args.positionals.empty() ? "-" : args.positionals.back();
     InputText input;
     std::string_view bytes;
-    if (path == "-") {
-        input.owned_ = ReadAll(streams.in, "standard input");
-        bytes = input.owned_;
+    // Standard input is mapped too when it is a regular file.
+    system::FileHandle opened;
+    std::FILE* file = streams.in;
+    if (path != "-") {
+        opened = system::OpenFile(path, "rb");
+        if (!opened) throw UsageError("cannot open " + path + ": " + std::strerror(errno));
+        file = opened.get();
+    }
+    input.mapped_ = system::MappedFile(file);
+    if (input.mapped_.Mapped()) {
+        bytes = std::string_view(input.mapped_.Data(), input.mapped_.Size());
     } else {
-        const system::FileHandle file = system::OpenFile(path, "rb");
-        if (!file) {
-            throw UsageError("cannot open " + path + ": " + std::strerror(errno));
-        }
-        input.mapped_ = system::MappedFile(file.get());
-        if (input.mapped_.Mapped()) {
-            bytes = std::string_view(input.mapped_.Data(), input.mapped_.Size());
-        } else {
-            input.owned_ = ReadAll(file.get(), path);
-            bytes = input.owned_;
-        }
+        input.owned_ = ReadAll(file, path == "-" ? "standard input" : path);
+        bytes = input.owned_;
     }
     if (args.encoding == "cp932") {
         auto decoded = Cp932ToUtf8(bytes);

@@ -10,9 +10,9 @@
 #include "cli/commands.h"
 #include "cli/edit_options.h"
 #include "codepage/codepage.h"
-#include "system/system_io.h"
 #include "edit/text_edit_run.h"
 #include "settings/settings_reader.h"
+#include "system/system_io.h"
 
 namespace kelo::cli {
 namespace {

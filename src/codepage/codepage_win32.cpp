@@ -24,13 +24,15 @@ constexpr std::size_t kPiece = 1U << 20;
 bool DecodeSequence(std::string_view sequence, std::wstring& wide) {
     const int length = static_cast<int>(sequence.size());
     wchar_t one[2];
-    int count = MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, sequence.data(), length, one, 2);
+    int count =
+        MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, sequence.data(), length, one, 2);
     if (count <= 0) {
         count = MultiByteToWideChar(kCodePage, 0, sequence.data(), length, one, 2);
         char back[4];
         BOOL usedDefault = FALSE;
-        if (count != 1 || WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, one, 1, back,
-                                              sizeof back, nullptr, &usedDefault) != length ||
+        if (count != 1 ||
+            WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, one, 1, back, sizeof back, nullptr,
+                                &usedDefault) != length ||
             usedDefault || std::string_view(back, sequence.size()) != sequence) {
             return false;
         }

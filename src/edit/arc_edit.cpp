@@ -32,28 +32,29 @@ std::optional<std::int32_t> LineStyleCode(std::string_view text) {
     return std::nullopt;
 }
 
-void WriteArrow(FieldList& fields, std::size_t index, std::string_view comboText) {
-    if (comboText == "有") FieldAt(fields, index) = "100";
-    if (comboText == "無") FieldAt(fields, index) = "0";
+void WriteArrow(RecordFields& fields, std::size_t index, std::string_view comboText) {
+    if (comboText == "有") fields.Set(index, "100");
+    if (comboText == "無") fields.Set(index, "0");
 }
 
-void WriteStyle(FieldList& fields, std::string_view comboText) {
-    std::string& field = FieldAt(fields, kStyleField);
+void WriteStyle(RecordFields& fields, std::string_view comboText) {
+    const std::string_view field = fields.At(kStyleField);
     const std::int32_t keep = StrictNumber(field) >= kFillFlag ? kFillFlag : 0;
     if (const auto code = LineStyleCode(comboText)) {
-        field = IntegerText(keep + *code);
+        fields.Set(kStyleField, IntegerText(keep + *code));
     } else if (comboText == "塗潰し有") {
-        field = IntegerText(ToInt32(LeadingNumber(field)) | kFillFlag);
+        fields.Set(kStyleField, IntegerText(ToInt32(LeadingNumber(field)) | kFillFlag));
     } else if (comboText == "塗潰し無") {
-        field = IntegerText(ToInt32(LeadingNumber(field)) & (kFillFlag - 1));
+        fields.Set(kStyleField, IntegerText(ToInt32(LeadingNumber(field)) & (kFillFlag - 1)));
     }
 }
 
-std::string EditArcRecord(const std::string& line, const ArcEditValues& values) {
-    FieldList fields = SplitFieldsPadded(line);
-    if (!values.startAngle.empty()) FieldAt(fields, 4) = values.startAngle;
-    if (!values.endAngle.empty()) FieldAt(fields, 5) = values.endAngle;
-    if (!values.radius.empty()) FieldAt(fields, 3) = values.radius;
+void EditArcRecord(std::string_view line, const ArcEditValues& values, RecordFields& fields,
+                   std::string& out) {
+    fields.Read(line);
+    if (!values.startAngle.empty()) fields.Set(4, values.startAngle);
+    if (!values.endAngle.empty()) fields.Set(5, values.endAngle);
+    if (!values.radius.empty()) fields.Set(3, values.radius);
     WriteArrow(fields, 8, values.startArrow);
     WriteArrow(fields, 9, values.endArrow);
     WriteStyle(fields, values.style);
@@ -63,33 +64,34 @@ std::string EditArcRecord(const std::string& line, const ArcEditValues& values) 
         SnapFieldToGrid(fields, 1);
         SnapFieldToGrid(fields, 2);
     }
-    return JoinTrimmedFields(fields);
+    fields.WriteTo(out);
 }
 
 }  // namespace
 
-void SnapArcPointToGrid(FieldList& fields, std::size_t angleField) {
-    const double angle = LeadingNumber(FieldAt(fields, angleField));
-    const double radius = LeadingNumber(FieldAt(fields, 3));
+void SnapArcPointToGrid(RecordFields& fields, std::size_t angleField) {
+    const double angle = LeadingNumber(fields.At(angleField));
+    const double radius = LeadingNumber(fields.At(3));
     const double t = Radians(angle);
     const double dx = ToSingle(radius * std::cos(t));
     const double dy = ToSingle(radius * std::sin(t));
-    std::string& centreX = FieldAt(fields, 1);
-    std::string& centreY = FieldAt(fields, 2);
-    const double px = SnapToGrid(LeadingNumber(centreX) + dx);
-    const double py = SnapToGrid(LeadingNumber(centreY) + dy);
+    const double px = SnapToGrid(LeadingNumber(fields.At(1)) + dx);
+    const double py = SnapToGrid(LeadingNumber(fields.At(2)) + dy);
     std::string newX = NumberText(RoundHalfUp(px - dx));
     std::string newY = NumberText(RoundHalfUp(py - dy));
-    centreX = std::move(newX);
-    centreY = std::move(newY);
+    fields.Set(1, std::move(newX));
+    fields.Set(2, std::move(newY));
 }
 
 EditFailure ApplyArcEdit(RecordLineList& lines, const ArcEditValues& values) {
     const EditFailure failure = TrapStepFailure(kArcEditErr, [&] {
-        for (std::string& line : lines) {
-            if (!HasRecordKind(line, RecordKind::Arc)) continue;
-            RewriteTrimmed(
-                line, [&](const std::string& trimmed) { return EditArcRecord(trimmed, values); });
+        RecordFields fields;
+        std::string buffer;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!HasRecordKind(lines[i], RecordKind::Arc)) continue;
+            RewriteTrimmed(lines, i, buffer, [&](std::string_view trimmed, std::string& out) {
+                EditArcRecord(trimmed, values, fields, out);
+            });
         }
     });
     if (!failure) CompactRecordLines(lines);

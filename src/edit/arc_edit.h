@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "edit/edit_panels.h"
+#include "edit/field_edits.h"
 #include "edit/record_lines.h"
-#include "record/fields.h"
 
 namespace kelo {
 
@@ -22,6 +22,6 @@ namespace kelo {
 // within half a unit of the grid; the offsets from the centre are single
 // precision, pi is 3.141592654. Throws StepFailure for a missing field or a
 // centre that cannot be written.
-void SnapArcPointToGrid(FieldList& fields, std::size_t angleField);
+void SnapArcPointToGrid(RecordFields& fields, std::size_t angleField);
 
 }  // namespace kelo

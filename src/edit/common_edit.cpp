@@ -49,19 +49,22 @@ MovedFields FieldsToMove(RecordKind kind) {
     }
 }
 
-std::string MoveRecord(const std::string& line, RecordKind kind, double dx, double dy,
-                       bool stripFonts) {
+void MoveRecord(std::string_view line, RecordKind kind, double dx, double dy, bool stripFonts,
+                RecordFields& fields, std::string& out) {
     const bool textKind = IsTextKind(kind);
-    FieldList fields =
-        textKind ? DropEmptyFieldsAfterText(SplitFieldsQuoted(line)) : SplitFieldsPadded(line);
+    if (textKind) {
+        fields.ReadText(line);
+    } else {
+        fields.Read(line);
+    }
     const MovedFields moved = FieldsToMove(kind);
     for (const std::size_t index : moved.x) MoveField(fields, index, dx);
     for (const std::size_t index : moved.y) MoveField(fields, index, dy);
     if (textKind && stripFonts) {
-        std::string& word = FieldAt(fields, kAttributeField);
-        word = IntegerText(ToInt32(LeadingNumber(word)) & ~kFontFlag);
+        const std::int32_t word = ToInt32(LeadingNumber(fields.At(kAttributeField)));
+        fields.Set(kAttributeField, IntegerText(word & ~kFontFlag));
     }
-    return JoinTrimmedFields(fields);
+    fields.WriteTo(out);
 }
 
 }  // namespace
@@ -70,15 +73,17 @@ EditFailure ApplyCommonEdit(RecordLineList& lines, const CommonEditValues& value
     const double dx = LeadingNumber(values.xOffset);
     const double dy = LeadingNumber(values.yOffset);
     const EditFailure failure = TrapStepFailure(kCommonEditErr, [&] {
-        for (std::string& line : lines) {
-            const auto kind = FindRecordKind(line, kKindOrder);
+        RecordFields fields;
+        std::string buffer;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto kind = FindRecordKind(lines[i], kKindOrder);
             if (!kind) continue;
             if (*kind == RecordKind::Font) {
-                if (values.stripFonts) line = "\n";
+                if (values.stripFonts) lines.Set(i, "\n");
                 continue;
             }
-            RewriteTrimmed(line, [&](const std::string& trimmed) {
-                return MoveRecord(trimmed, *kind, dx, dy, values.stripFonts);
+            RewriteTrimmed(lines, i, buffer, [&](std::string_view trimmed, std::string& out) {
+                MoveRecord(trimmed, *kind, dx, dy, values.stripFonts, fields, out);
             });
         }
     });

@@ -31,16 +31,17 @@ std::optional<std::int32_t> CodeOf(std::span<const CodedItem> items, std::string
 }
 
 // Writes one group of the attribute word when the combo box holds an item.
-void WriteGroup(FieldList& fields, std::span<const CodedItem> items, std::string_view comboText,
+void WriteGroup(RecordFields& fields, std::span<const CodedItem> items, std::string_view comboText,
                 std::int32_t mask) {
     const auto code = CodeOf(items, comboText);
     if (!code) return;
     const std::int32_t word = FieldAsInt32(fields, kAttributeField);
-    fields[kAttributeField] = IntegerText(ReplaceBits(word, mask, *code));
+    fields.Set(kAttributeField, IntegerText(ReplaceBits(word, mask, *code)));
 }
 
-std::string EditTextRecord(const std::string& line, const DisplayRowValues& row) {
-    FieldList fields = DropEmptyFieldsAfterText(SplitFieldsQuoted(line));
+void EditTextRecord(std::string_view line, const DisplayRowValues& row, RecordFields& fields,
+                    std::string& out) {
+    fields.ReadText(line);
     WriteGroup(fields, kHorizontalCodes, row.horizontal, 7);
     WriteGroup(fields, kVerticalCodes, row.vertical, 24);
     WriteGroup(fields, kRotationCodes, row.rotation, 768);
@@ -48,7 +49,7 @@ std::string EditTextRecord(const std::string& line, const DisplayRowValues& row)
         SnapFieldToGrid(fields, 2);
         SnapFieldToGrid(fields, 3);
     }
-    return JoinTrimmedFields(fields);
+    fields.WriteTo(out);
 }
 
 // The row that edits line i, or nothing. A Name record right after a Pin
@@ -73,11 +74,13 @@ const DisplayRowValues* RowFor(const RecordLineList& lines, std::size_t i,
 
 EditFailure ApplyDisplayEdit(RecordLineList& lines, const DisplayEditValues& values) {
     const EditFailure failure = TrapStepFailure(kDisplayEditErr, [&] {
+        RecordFields fields;
+        std::string buffer;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const DisplayRowValues* row = RowFor(lines, i, values);
             if (row == nullptr) continue;
-            RewriteTrimmed(lines[i], [&](const std::string& trimmed) {
-                return EditTextRecord(trimmed, *row);
+            RewriteTrimmed(lines, i, buffer, [&](std::string_view trimmed, std::string& out) {
+                EditTextRecord(trimmed, *row, fields, out);
             });
         }
     });

@@ -1,20 +1,22 @@
 #include "edit/element_count_edit.h"
 
 #include "edit/edit_messages.h"
-#include "record/fields.h"
+#include "edit/field_edits.h"
 #include "record/record_kind.h"
 
 namespace kelo {
 
 EditFailure ApplyElementCountEdit(RecordLineList& lines, const ElementCountValues& values) {
     return TrapStepFailure(kElementCountEditErr, [&] {
-        for (std::string& line : lines) {
-            if (!HasRecordKind(line, RecordKind::Part)) continue;
-            RewriteTrimmed(line, [&](const std::string& trimmed) {
-                FieldList fields = SplitFieldsPadded(trimmed);
-                if (!values.count.empty()) FieldAt(fields, 8) = values.count;
-                if (!values.total.empty()) FieldAt(fields, 7) = values.total;
-                return JoinTrimmedFields(fields);
+        RecordFields fields;
+        std::string buffer;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!HasRecordKind(lines[i], RecordKind::Part)) continue;
+            RewriteTrimmed(lines, i, buffer, [&](std::string_view trimmed, std::string& out) {
+                fields.Read(trimmed);
+                if (!values.count.empty()) fields.Set(8, values.count);
+                if (!values.total.empty()) fields.Set(7, values.total);
+                fields.WriteTo(out);
             });
         }
     });

@@ -9,20 +9,21 @@ namespace {
 
 // One end of the line: its X and Y fields, the converted coordinates, its
 // grid flag and offsets.
-void MoveEnd(FieldList& fields, std::size_t xField, std::int32_t x, std::int32_t y, bool grid,
+void MoveEnd(RecordFields& fields, std::size_t xField, std::int32_t x, std::int32_t y, bool grid,
              double dx, double dy) {
     if (grid) {
-        FieldAt(fields, xField) = NumberText(SnapToGrid(x));
-        FieldAt(fields, xField + 1) = NumberText(SnapToGrid(y));
+        fields.Set(xField, NumberText(SnapToGrid(x)));
+        fields.Set(xField + 1, NumberText(SnapToGrid(y)));
     } else {
         MoveField(fields, xField, dx);
         MoveField(fields, xField + 1, dy);
     }
 }
 
-std::string EditLineRecord(const std::string& line, const LineEndPointValues& values) {
-    FieldList fields = SplitFieldsPadded(line);
-    if (LeadingNumber(FieldAt(fields, 6)) == 1.0) {
+void EditLineRecord(std::string_view line, const LineEndPointValues& values, RecordFields& fields,
+                    std::string& out) {
+    fields.Read(line);
+    if (LeadingNumber(fields.At(6)) == 1.0) {
         const std::int32_t x1 = FieldAsInt32(fields, 1);
         const std::int32_t y1 = FieldAsInt32(fields, 2);
         const std::int32_t x2 = FieldAsInt32(fields, 3);
@@ -32,7 +33,7 @@ std::string EditLineRecord(const std::string& line, const LineEndPointValues& va
         MoveEnd(fields, 3, x2, y2, values.endGrid, LeadingNumber(values.endDx),
                 LeadingNumber(values.endDy));
     }
-    return JoinTrimmedFields(fields);
+    fields.WriteTo(out);
 }
 
 }  // namespace
@@ -40,10 +41,13 @@ std::string EditLineRecord(const std::string& line, const LineEndPointValues& va
 EditFailure ApplyLineEndPointEdit(RecordLineList& lines, const LineEndPointValues& values) {
     bool insidePart = false;
     return TrapStepFailure(kLineEndPointEditErr, [&] {
-        for (std::string& line : lines) {
-            if (!IsLineOutsideParts(line, insidePart)) continue;
-            RewriteTrimmed(
-                line, [&](const std::string& trimmed) { return EditLineRecord(trimmed, values); });
+        RecordFields fields;
+        std::string buffer;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!IsLineOutsideParts(lines[i], insidePart)) continue;
+            RewriteTrimmed(lines, i, buffer, [&](std::string_view trimmed, std::string& out) {
+                EditLineRecord(trimmed, values, fields, out);
+            });
         }
     });
 }

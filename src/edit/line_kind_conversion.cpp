@@ -27,8 +27,9 @@ constexpr Conversion kConversions[] = {
     {SourceKind::Bus, "ワイヤ", {"8", "0", "0", "0"}},
 };
 
-std::string ConvertLineRecord(const std::string& line, const LineKindValues& values) {
-    FieldList fields = SplitFieldsPadded(line);
+void ConvertLineRecord(std::string_view line, const LineKindValues& values, RecordFields& fields,
+                       std::string& out) {
+    fields.Read(line);
     const std::int32_t code = FieldAsInt32(fields, 6) & 7;
     SourceKind source = SourceKind::Wire;
     const std::string* target = &values.wireTo;
@@ -39,16 +40,17 @@ std::string ConvertLineRecord(const std::string& line, const LineKindValues& val
         source = SourceKind::Bus;
         target = &values.busTo;
     } else if (code != 0 && code != 4) {
-        return JoinTrimmedFields(fields);  // kinds 3, 5, 6, 7: never converted
+        fields.WriteTo(out);  // kinds 3, 5, 6, 7: never converted
+        return;
     }
     for (const Conversion& conversion : kConversions) {
         if (conversion.source != source || conversion.target != *target) continue;
-        if (fields.size() < 9) throw StepFailure("missing field");  // fields 5 to 8 are written
+        if (!fields.Has(8)) throw StepFailure("missing field");  // fields 5 to 8 are written
         for (std::size_t k = 0; k < conversion.fields.size(); ++k) {
-            fields[5 + k] = std::string(conversion.fields[k]);
+            fields.Set(5 + k, std::string(conversion.fields[k]));
         }
     }
-    return JoinTrimmedFields(fields);
+    fields.WriteTo(out);
 }
 
 }  // namespace
@@ -56,10 +58,12 @@ std::string ConvertLineRecord(const std::string& line, const LineKindValues& val
 EditFailure ApplyLineKindConversion(RecordLineList& lines, const LineKindValues& values) {
     bool insidePart = false;
     return TrapStepFailure(kLineKindEditErr, [&] {
-        for (std::string& line : lines) {
-            if (!IsLineOutsideParts(line, insidePart)) continue;
-            RewriteTrimmed(line, [&](const std::string& trimmed) {
-                return ConvertLineRecord(trimmed, values);
+        RecordFields fields;
+        std::string buffer;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!IsLineOutsideParts(lines[i], insidePart)) continue;
+            RewriteTrimmed(lines, i, buffer, [&](std::string_view trimmed, std::string& out) {
+                ConvertLineRecord(trimmed, values, fields, out);
             });
         }
     });

@@ -39,13 +39,22 @@ void ApplyCheckedEdits(RecordLineList& lines, const EditPanelValues& values,
 TextEditRunResult RunTextEdits(std::string_view clipboardText, const EditPanelValues& values) {
     std::vector<std::string> messages;
     try {
-        const std::string working = NormalizeRecordText(clipboardText);
-        if (working.find('\n') == std::string::npos) {
-            return Refusal({std::string(kNoLineFeedMessage)});
+        // Each stage lets go of the one before it, so the largest texts are
+        // held about twice at most.
+        std::string joined;
+        {
+            RecordLineList lines;
+            {
+                const std::string working = NormalizeRecordText(clipboardText);
+                if (working.find('\n') == std::string::npos) {
+                    return Refusal({std::string(kNoLineFeedMessage)});
+                }
+                lines = RecordLineList::CutAtLineFeeds(working);
+            }
+            ApplyCheckedEdits(lines, values, messages);
+            joined = lines.Join("\r\n");
         }
-        RecordLineList lines = SplitAtLineFeeds(working);
-        ApplyCheckedEdits(lines, values, messages);
-        return {false, NormalizeRecordText(JoinLines(lines, "\r\n")), std::move(messages)};
+        return {false, NormalizeRecordText(joined), std::move(messages)};
     } catch (const std::exception&) {
         // A failure of the command's own steps: its one trap.
         return Refusal(std::move(messages));

@@ -30,28 +30,34 @@ class QtClipboardWatch final : public ClipboardWatch {
     QMetaObject::Connection connection_;
 };
 
-// A clipboard that tells an observer about each text that Kelo itself writes,
-// just before the text goes to the clipboard beneath. Everything else passes
-// through unchanged.
+// A clipboard that tells an observer about each change that Kelo itself
+// makes, just before it reaches the clipboard beneath: a clear, or a text
+// written. Everything else passes through unchanged.
 class ObservedClipboard final : public Clipboard {
   public:
     explicit ObservedClipboard(Clipboard& inner) : inner_(inner) {}
 
-    void SetWriteObserver(std::function<void(const std::string&)> observer) {
-        observer_ = std::move(observer);
+    void SetObservers(std::function<void()> beforeClear,
+                      std::function<void(const std::string&)> beforeWrite) {
+        beforeClear_ = std::move(beforeClear);
+        beforeWrite_ = std::move(beforeWrite);
     }
 
     [[nodiscard]] bool HoldsText() const override { return inner_.HoldsText(); }
     [[nodiscard]] std::string Text() const override { return inner_.Text(); }
-    void Clear() override { inner_.Clear(); }
+    void Clear() override {
+        if (beforeClear_) beforeClear_();
+        inner_.Clear();
+    }
     void SetText(const std::string& text) override {
-        if (observer_) observer_(text);
+        if (beforeWrite_) beforeWrite_(text);
         inner_.SetText(text);
     }
 
   private:
     Clipboard& inner_;
-    std::function<void(const std::string&)> observer_;
+    std::function<void()> beforeClear_;
+    std::function<void(const std::string&)> beforeWrite_;
 };
 
 }  // namespace kelo::platform

@@ -25,6 +25,7 @@ class DesktopServices {
     std::unique_ptr<MouseCapture> mouseCapture_;
     std::unique_ptr<MessageBox> messageBox_;
     std::unique_ptr<BusyPointer> busyPointer_;
+    std::unique_ptr<ClipboardHandOver> handOver_;
 };
 
 }  // namespace kelo::platform

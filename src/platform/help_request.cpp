@@ -2,13 +2,16 @@
 
 namespace kelo::platform {
 
+std::string WindowsHelpFile(std::string_view programFolder) {
+    std::string file(programFolder);
+    if (file.ends_with('\\')) file = file.substr(0, 2);
+    file += '\\';
+    file += kHelpFileName;
+    return file;
+}
+
 std::string WindowsHelpRequest(std::string_view programFolder) {
-    std::string request(programFolder);
-    if (request.ends_with('\\')) request = request.substr(0, 2);
-    request += '\\';
-    request += kHelpFileName;
-    request += ">help";
-    return request;
+    return WindowsHelpFile(programFolder) + ">help";
 }
 
 }  // namespace kelo::platform

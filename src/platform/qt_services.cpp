@@ -14,7 +14,14 @@ bool QtClipboard::HoldsText() const {
 }
 
 std::string QtClipboard::Text() const {
-    return QGuiApplication::clipboard()->text().toStdString();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    std::string text = clipboard->text().toStdString();
+    // On X11 the text comes from the program that owns the clipboard. When it
+    // answers too late (Wine's clipboard manager under load does), Qt gives
+    // up and returns no text although the owner offers one: a failed
+    // transfer, not an empty text, so it is asked once more.
+    if (text.empty() && HoldsText()) text = clipboard->text().toStdString();
+    return text;
 }
 
 void QtClipboard::Clear() {

@@ -40,4 +40,11 @@ class NullWindowActivator final : public WindowActivator {
     void ActivateByTitle(const std::string&) override {}
 };
 
+// Returns at once: where the clipboard is written synchronously (Windows) or
+// nobody else takes it (offscreen).
+class ImmediateHandOver final : public ClipboardHandOver {
+  public:
+    void AwaitTaken() override {}
+};
+
 }  // namespace kelo::platform

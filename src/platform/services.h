@@ -16,6 +16,17 @@ class Clipboard {
     virtual void SetText(const std::string& text) = 0;
 };
 
+// After a write, waits until the clipboard's other clients (a clipboard
+// manager, Wine's, which fills the Windows clipboard of an editor under Wine)
+// have taken the new text, so that a window activated next finds it there.
+// The wait is bounded and processes events meanwhile, except user input (no
+// command can start inside it). Where a write is synchronous it returns at once.
+class ClipboardHandOver {
+  public:
+    virtual ~ClipboardHandOver() = default;
+    virtual void AwaitTaken() = 0;
+};
+
 // Brings to the front the top-level window whose title equals `title` or,
 // failing that, begins with it. Does nothing when there is none.
 class WindowActivator {
@@ -91,6 +102,7 @@ struct Services {
     MouseCapture& mouseCapture;
     MessageBox& messageBox;
     BusyPointer& busyPointer;
+    ClipboardHandOver& handOver;
 };
 
 }  // namespace kelo::platform

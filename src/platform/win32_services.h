@@ -4,16 +4,16 @@
 
 #include "platform/services.h"
 
-// The services that need the Win32 API; compiled on Windows only.
+// The Qt side of the Win32 services (win32_desktop.h); compiled on Windows only.
 namespace kelo::platform {
 
-// EnumWindows over the top-level windows, the title match, SetForegroundWindow.
 class Win32WindowActivator final : public WindowActivator {
   public:
     void ActivateByTitle(const std::string& title) override;
 };
 
-// WinHelpA with the program folder's "Kelo.HLP>help" and HELP_CONTENTS.
+// WinHelp with the program folder's "Kelo.HLP>help"; nothing when that file
+// is not there (WinHelp would wait on it).
 class Win32HelpViewer final : public HelpViewer {
   public:
     explicit Win32HelpViewer(std::string programFolder);
@@ -23,7 +23,6 @@ class Win32HelpViewer final : public HelpViewer {
     std::string programFolder_;
 };
 
-// ReleaseCapture.
 class Win32MouseCapture final : public MouseCapture {
   public:
     void Release() override;

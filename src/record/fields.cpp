@@ -100,6 +100,67 @@ void SplitTextRecordViews(std::string_view line, FieldViews& views) {
     });
 }
 
+namespace {
+
+// Adds the blank-separated fields of `text` to the head until it is full; the
+// remainder (trimmed) becomes its rest.
+void FillHead(std::string_view text, FieldHead& head) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::size_t count = head.count;
+    while (true) {
+        while (p != end && *p == kBlank) ++p;
+        if (p == end) break;
+        if (count == FieldHead::kCapacity) {
+            head.rest = TrimBlanks(std::string_view(p, static_cast<std::size_t>(end - p)));
+            break;
+        }
+        const char* const start = p;
+        while (p != end && *p != kBlank) ++p;
+        head.fields[count++] = std::string_view(start, static_cast<std::size_t>(p - start));
+    }
+    head.count = count;
+}
+
+}  // namespace
+
+void FieldHead::ThrowMissingField() {
+    throw StepFailure("missing field");
+}
+
+void SplitFieldHead(std::string_view line, FieldHead& head) {
+    head.count = 0;
+    head.rest = {};
+    FillHead(line, head);
+    // An empty line or a line of blanks is one empty field.
+    if (head.count == 0) head.fields[head.count++] = {};
+}
+
+void SplitTextRecordHead(std::string_view line, FieldHead& head) {
+    head.count = 0;
+    head.rest = {};
+    const std::string_view text = TrimBlanks(line);
+    const auto q1 = text.find('"');
+    if (q1 == std::string_view::npos) throw StepFailure("no double quote");
+    const auto qN = text.rfind('"');
+    head.fields[head.count++] = TrimBlanks(text.substr(0, q1));
+    head.fields[head.count++] = text.substr(q1, qN - q1 + 1);
+    FillHead(AfterClosingQuote(text, qN), head);
+}
+
+void AppendSingleBlanked(std::string& out, std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto blank = text.find(kBlank, i);
+        if (blank == std::string_view::npos) {
+            out.append(text.substr(i));
+            return;
+        }
+        out.append(text.substr(i, blank + 1 - i));
+        i = text.find_first_not_of(kBlank, blank);
+    }
+}
+
 FieldList SplitFieldsPadded(std::string_view line) {
     FieldList fields;
     AppendSplit(fields, line, true);

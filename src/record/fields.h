@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -40,6 +41,39 @@ void SplitFieldViews(std::string_view line, FieldViews& views);
 // `line`, written to `views` (cleared first). Throws StepFailure when the
 // line holds no double quote.
 void SplitTextRecordViews(std::string_view line, FieldViews& views);
+
+// The first fields of a line as views, and the rest of the line that holds the
+// further ones: what a routine needs that reads or rewrites only the first
+// few fields of a record of any width, without a list of all its fields.
+struct FieldHead {
+    static constexpr std::size_t kCapacity = 12;
+    std::array<std::string_view, kCapacity> fields{};
+    std::size_t count = 0;
+    // The fields after the first kCapacity, blank-separated, trimmed of
+    // blanks; empty when the line has no more fields.
+    std::string_view rest;
+
+    [[nodiscard]] bool Has(std::size_t index) const { return index < count; }
+    // Field `index`; throws StepFailure when the line has no such field.
+    [[nodiscard]] std::string_view At(std::size_t index) const {
+        if (index >= count) ThrowMissingField();
+        return fields[index];
+    }
+
+  private:
+    [[noreturn]] static void ThrowMissingField();
+};
+
+// The head of SplitFields(line): its first kCapacity fields and the rest.
+void SplitFieldHead(std::string_view line, FieldHead& head);
+
+// The head of SplitTextRecordViews(line). Throws StepFailure when the line
+// holds no double quote.
+void SplitTextRecordHead(std::string_view line, FieldHead& head);
+
+// Appends the fields of `text` (blank-separated, trimmed of blanks) joined
+// with single blanks: the rest of a FieldHead as JoinFields writes it.
+void AppendSingleBlanked(std::string& out, std::string_view text);
 
 // The fields joined with exactly one blank between neighbours.
 [[nodiscard]] std::string JoinFields(const FieldList& fields);

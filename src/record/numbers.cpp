@@ -1,8 +1,11 @@
 #include "record/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -133,8 +136,8 @@ std::string Digits15(double value, int& exponent) {
 
 }  // namespace
 
-double LeadingNumber(std::string_view text) {
-    return ScanNumber(text, SkipBlanks(text, 0)).value;
+double detail::ScanLeadingNumber(std::string_view text, std::size_t start) {
+    return ScanNumber(text, start).value;
 }
 
 double StrictNumber(std::string_view text) {
@@ -146,28 +149,69 @@ double StrictNumber(std::string_view text) {
     return number.value;
 }
 
-void AppendNumberText(std::string& out, double value) {
+namespace {
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+std::size_t DigitCount(unsigned long long value) {
+    std::size_t count = 1;
+    for (; value >= 10000; value /= 10000) count += 4;
+    return count + (value >= 10) + (value >= 100) + (value >= 1000);
+}
+
+// Writes the digits of `value`, two at a time from the last.
+char* PutDigits(char* out, unsigned long long value) {
+    char* const end = out + DigitCount(value);
+    char* p = end;
+    while (value >= 100) {
+        const auto pair = static_cast<std::size_t>(value % 100) * 2;
+        value /= 100;
+        p -= 2;
+        p[0] = kDigitPairs[pair];
+        p[1] = kDigitPairs[pair + 1];
+    }
+    if (value >= 10) {
+        const auto pair = static_cast<std::size_t>(value) * 2;
+        p[-2] = kDigitPairs[pair];
+        p[-1] = kDigitPairs[pair + 1];
+    } else {
+        p[-1] = static_cast<char>('0' + value);
+    }
+    return end;
+}
+
+}  // namespace
+
+char* PutNumberText(char* out, double value) {
     if (!std::isfinite(value)) throw StepFailure("number cannot be written");
     if (std::fabs(value) < 1e15) {
         const auto whole = static_cast<long long>(value);
         if (static_cast<double>(whole) == value) {
-            std::array<char, 24> buffer{};
-            const auto [end, ec] =
-                std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
-            out.append(buffer.data(), end);
-            return;
+            // Whole numbers, the common case.
+            const auto magnitude = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
+            if (whole < 0) *out++ = '-';
+            return PutDigits(out, magnitude);
         }
     }
-    out += NumberText(value);
+    const std::string text = NumberText(value);
+    return std::copy(text.begin(), text.end(), out);
+}
+
+void AppendNumberText(std::string& out, double value) {
+    std::array<char, kNumberTextRoom> buffer{};
+    const char* end = PutNumberText(buffer.data(), value);
+    out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
 std::string NumberText(double value) {
     if (!std::isfinite(value)) throw StepFailure("number cannot be written");
     const double magnitude = std::fabs(value);
     if (magnitude < 1e15 && value == std::trunc(value)) {
-        std::string text;
-        AppendNumberText(text, value);
-        return text;
+        std::array<char, kNumberTextRoom> buffer{};
+        return std::string(buffer.data(), PutNumberText(buffer.data(), value));
     }
     int exponent = 0;
     const std::string digits = Digits15(magnitude, exponent);
@@ -216,6 +260,13 @@ float ToSingle(double value) {
 namespace {
 template <typename Int>
 Int ToInteger(double value) {
+    // A whole value inside the range is itself: no rounding to do.
+    constexpr auto kMin = static_cast<double>(std::numeric_limits<Int>::min());
+    constexpr auto kMax = static_cast<double>(std::numeric_limits<Int>::max());
+    if (value >= kMin && value <= kMax) {
+        const auto whole = static_cast<Int>(value);
+        if (static_cast<double>(whole) == value) return whole;
+    }
     const double rounded = std::nearbyint(value);  // default mode: halves to even
     if (!(rounded >= static_cast<double>(std::numeric_limits<Int>::min()) &&
           rounded <= static_cast<double>(std::numeric_limits<Int>::max()))) {

@@ -11,7 +11,7 @@ namespace kelo {
 // an optional exponent with at least one digit. A text that does not start
 // with a number reads as 0. Beyond the double range: plus or minus infinity;
 // too small for a double: 0. Never fails.
-[[nodiscard]] double LeadingNumber(std::string_view text);
+[[nodiscard]] inline double LeadingNumber(std::string_view text);
 
 // The value of a text that is a number as a whole (blanks around it allowed),
 // with the grammar of LeadingNumber. Throws StepFailure for any other text,
@@ -27,6 +27,13 @@ namespace kelo {
 
 // Appends NumberText(value) to `out`; the same failures.
 void AppendNumberText(std::string& out, double value);
+
+// The most bytes that NumberText writes.
+inline constexpr std::size_t kNumberTextRoom = 32;
+
+// Writes NumberText(value) at `out`, which has room for kNumberTextRoom
+// bytes, and returns the end of what it wrote; the same failures.
+[[nodiscard]] char* PutNumberText(char* out, double value);
 
 // The largest whole number not above value + 0.5 (halves go up).
 [[nodiscard]] double RoundHalfUp(double value);
@@ -48,5 +55,35 @@ inline constexpr double kPi = 3.141592654;
 // outside the type's range (or NaN) throws StepFailure.
 [[nodiscard]] std::int16_t ToInt16(double value);
 [[nodiscard]] std::int32_t ToInt32(double value);
+
+namespace detail {
+// LeadingNumber of the text from `start` (after its blanks) by the full scan.
+[[nodiscard]] double ScanLeadingNumber(std::string_view text, std::size_t start);
+}  // namespace detail
+
+inline double LeadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    const std::size_t start = i;
+    // Whole numbers of up to 15 digits, the common field, read on a short way
+    // that gives what the full scan gives.
+    const bool negative = i < text.size() && text[i] == '-';
+    if (negative || (i < text.size() && text[i] == '+')) ++i;
+    const std::size_t digitsStart = i;
+    long long whole = 0;
+    while (i < text.size() && i - digitsStart < 15 && text[i] >= '0' && text[i] <= '9') {
+        whole = whole * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (i == digitsStart) return detail::ScanLeadingNumber(text, start);
+    if (i < text.size()) {
+        const char next = text[i];
+        if ((next >= '0' && next <= '9') || next == '.' || next == 'e' || next == 'E') {
+            return detail::ScanLeadingNumber(text, start);
+        }
+    }
+    const auto magnitude = static_cast<double>(whole);
+    return negative ? -magnitude : magnitude;
+}
 
 }  // namespace kelo

@@ -4,34 +4,18 @@
 
 namespace kelo {
 
+namespace {
+
+// The keyword texts in the order of RecordKind.
+constexpr std::string_view kKeywords[] = {
+    "Part ", "PartEnd", "Line ", "Arc ", "Pin ",  "Junc ",
+    "No ",   "Name ",   "Ref ",  "Val ", "Text ", "Font ",
+};
+
+}  // namespace
+
 std::string_view KeywordText(RecordKind kind) {
-    switch (kind) {
-        case RecordKind::Part:
-            return "Part ";
-        case RecordKind::PartEnd:
-            return "PartEnd";
-        case RecordKind::Line:
-            return "Line ";
-        case RecordKind::Arc:
-            return "Arc ";
-        case RecordKind::Pin:
-            return "Pin ";
-        case RecordKind::Junc:
-            return "Junc ";
-        case RecordKind::No:
-            return "No ";
-        case RecordKind::Name:
-            return "Name ";
-        case RecordKind::Ref:
-            return "Ref ";
-        case RecordKind::Val:
-            return "Val ";
-        case RecordKind::Text:
-            return "Text ";
-        case RecordKind::Font:
-            return "Font ";
-    }
-    return {};
+    return kKeywords[static_cast<std::size_t>(kind)];
 }
 
 bool HasRecordKind(std::string_view line, RecordKind kind) {
@@ -47,7 +31,10 @@ std::optional<RecordKind> FindRecordKind(std::string_view line, std::span<const 
     if (rest.empty()) return std::nullopt;
     for (const RecordKind kind : order) {
         const std::string_view keyword = KeywordText(kind);
-        if (rest.front() == keyword.front() && rest.starts_with(keyword)) return kind;
+        if (rest.front() != keyword.front() || rest.size() < keyword.size()) continue;
+        std::size_t k = 1;
+        while (k < keyword.size() && rest[k] == keyword[k]) ++k;
+        if (k == keyword.size()) return kind;
     }
     return std::nullopt;
 }

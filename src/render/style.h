@@ -21,6 +21,12 @@ inline constexpr const char* kUnderColour = "#a8b4c4";  // the faint picture ben
 inline constexpr const char* kBackgroundColour = "#ffffff";
 inline constexpr double kUnderOpacity = 0.6;
 
+// Smallest sizes of the marks in pixels, so that a fitted drawing still shows
+// them.
+inline constexpr double kMinJunctionPixels = 2;
+inline constexpr double kMinPinEndPixels = 1.5;
+inline constexpr double kMinPartOriginPixels = 3;
+
 // Pixels of the view kept free around a fitted drawing.
 inline constexpr double kFitMargin = 10;
 

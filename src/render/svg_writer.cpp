@@ -14,9 +14,6 @@ namespace {
 
 constexpr std::size_t kStrokeCount = 4;
 constexpr std::size_t kDashCount = 5;
-constexpr double kMinJunctionPixels = 2;
-constexpr double kMinPinEndPixels = 1.5;
-constexpr double kMinPartOriginPixels = 3;
 
 // A number with at most two decimals, trailing zeros dropped.
 void AppendNumber(std::string& out, double value) {

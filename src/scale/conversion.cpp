@@ -1,5 +1,6 @@
 #include "scale/conversion.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -52,10 +53,6 @@ class Rewrites {
     std::array<bool, kMaxIndex + 1> set_{};
 };
 
-void RequireField(const FieldViews& views, std::size_t index) {
-    if (views.size() <= index) throw StepFailure("missing field");
-}
-
 // The scaled value of a field: floor(value * scaleFactor + roundingAddend);
 // throws when the result cannot be written.
 double ScaledValue(std::string_view field, const ConversionState& state) {
@@ -65,35 +62,68 @@ double ScaledValue(std::string_view field, const ConversionState& state) {
     return scaled;
 }
 
-void ScaleCheckedColumns(const FieldViews& views, std::span<const std::size_t> columns,
+void ScaleCheckedColumns(const FieldHead& head, std::span<const std::size_t> columns,
                          Rewrites& rewrites, ConversionState& state) {
     for (const std::size_t k : columns) {
-        RequireField(views, k);
-        const double scaled = ScaledValue(views[k], state);
+        const double scaled = ScaledValue(head.At(k), state);
         CheckRange(ToInt32(scaled), state);
         rewrites.Set(k, scaled);
     }
 }
 
-void ScaleCappedColumns(const FieldViews& views, std::span<const std::size_t> columns,
+void ScaleCappedColumns(const FieldHead& head, std::span<const std::size_t> columns,
                         Rewrites& rewrites, const ConversionState& state) {
     for (const std::size_t k : columns) {
-        RequireField(views, k);
-        const double scaled = ScaledValue(views[k], state);
+        const double scaled = ScaledValue(head.At(k), state);
         rewrites.Set(k, scaled > 255 ? 255.0 : scaled);
     }
 }
 
+// The converted text, written through a pointer into a buffer that grows
+// only between records: each record gets room for its line, a line end and
+// the most that its rewritten numbers can add.
+class TextBuffer {
+  public:
+    explicit TextBuffer(std::size_t expected) { text_.resize(expected); }
+
+    [[nodiscard]] char* RoomFor(std::string_view line) {
+        const std::size_t room = line.size() + 2 + (Rewrites::kMaxIndex + 1) * kNumberTextRoom;
+        if (text_.size() - used_ < room) text_.resize(std::max(text_.size() * 2, used_ + room));
+        return text_.data() + used_;
+    }
+    void Done(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+    [[nodiscard]] std::string Take() {
+        text_.resize(used_);
+        return std::move(text_);
+    }
+
+  private:
+    std::string text_;
+    std::size_t used_ = 0;
+};
+
+char* PutBytes(char* out, std::string_view bytes) {
+    for (const char c : bytes) *out++ = c;
+    return out;
+}
+
 // The fields joined with single blanks, rewritten ones in their new form.
-void AppendFields(std::string& out, const FieldViews& views, const Rewrites& rewrites) {
-    for (std::size_t i = 0; i < views.size(); ++i) {
-        if (i != 0) out += kBlank;
-        if (rewrites.IsSet(i)) {
-            AppendNumberText(out, rewrites.Value(i));
-        } else {
-            out += views[i];
+char* PutFields(char* out, const FieldHead& head, const Rewrites& rewrites) {
+    for (std::size_t i = 0; i < head.count; ++i) {
+        if (i != 0) *out++ = kBlank;
+        out = rewrites.IsSet(i) ? PutNumberText(out, rewrites.Value(i))
+                                : PutBytes(out, head.fields[i]);
+    }
+    if (!head.rest.empty()) {
+        *out++ = kBlank;
+        // The rest is trimmed: each run of blanks in it becomes one blank.
+        const std::string_view rest = head.rest;
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            if (rest[i] == kBlank && rest[i - 1] == kBlank) continue;
+            *out++ = rest[i];
         }
     }
+    return out;
 }
 
 // The pin length rule: the second end point lands at distance L from the
@@ -110,39 +140,39 @@ void ApplyPinLength(Rewrites& rewrites, double length) {
     }
 }
 
-void AppendGeometry(std::string& out, std::string_view line, const GeometryColumns& columns,
-                    ConversionState& state, FieldViews& views,
-                    const ConversionOptions* pinOptions = nullptr) {
+char* PutGeometry(char* out, std::string_view line, const GeometryColumns& columns,
+                  ConversionState& state, FieldHead& head,
+                  const ConversionOptions* pinOptions = nullptr) {
     state.unexpectedLine = false;
-    SplitFieldViews(line, views);
+    SplitFieldHead(line, head);
     Rewrites rewrites;
-    ScaleCheckedColumns(views, columns.checked, rewrites, state);
-    ScaleCappedColumns(views, columns.capped, rewrites, state);
+    ScaleCheckedColumns(head, columns.checked, rewrites, state);
+    ScaleCappedColumns(head, columns.capped, rewrites, state);
     if (pinOptions != nullptr && pinOptions->pinLengthGiven) {
         ApplyPinLength(rewrites, LeadingNumber(pinOptions->pinLengthText));
     }
-    AppendFields(out, views, rewrites);
+    return PutFields(out, head, rewrites);
 }
 
 // Free Text records take their size choice from the frame "テキスト", the
 // other text kinds from the frame "部品文字".
-void AppendText(std::string& out, std::string_view line, const ConversionOptions& options,
-                ConversionState& state, FieldViews& views) {
+char* PutText(char* out, std::string_view line, const ConversionOptions& options,
+              ConversionState& state, FieldHead& head) {
     state.unexpectedLine = false;
     // Several blanks after the closing quote read like one.
-    SplitTextRecordViews(line, views);
+    SplitTextRecordHead(line, head);
     Rewrites rewrites;
-    ScaleCheckedColumns(views, kTextChecked, rewrites, state);
-    RequireField(views, 4);
+    ScaleCheckedColumns(head, kTextChecked, rewrites, state);
+    const std::string_view sizeField = head.At(4);
     const bool freeText = HasRecordKind(line, RecordKind::Text);
     const bool sizeGiven = freeText ? options.freeTextSizeGiven : options.partTextSizeGiven;
     const std::string& sizeText = freeText ? options.freeTextSizeText : options.partTextSizeText;
     const double size = sizeGiven
                             ? StrictNumber(sizeText)
-                            : LeadingNumber(views[4]) * static_cast<double>(state.scaleFactor) +
+                            : LeadingNumber(sizeField) * static_cast<double>(state.scaleFactor) +
                                   static_cast<double>(state.roundingAddend);
     rewrites.Set(4, std::fabs(std::floor(size)));
-    AppendFields(out, views, rewrites);
+    return PutFields(out, head, rewrites);
 }
 
 bool IsBlankLine(std::string_view line) {
@@ -165,10 +195,8 @@ ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptio
     if (text.find('\n') == std::string_view::npos) return ConversionRefusal::UnexpectedData;
     if (options.rangeCheckReleaseRequested) state.rangeCheckReleased = true;
 
-    std::string result;
-    result.reserve(text.size() + text.size() / 8 + 16);
-    FieldViews views;
-    views.reserve(16);
+    TextBuffer result(text.size() + text.size() / 8 + 16);
+    FieldHead head;
     try {
         std::size_t start = 0;
         bool first = true;
@@ -181,46 +209,51 @@ ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptio
                 line = line.substr(0, cr);
             }
 
-            if (!first) result += "\r\n";
+            char* out = result.RoomFor(line);
+            if (!first) {
+                *out++ = '\r';
+                *out++ = '\n';
+            }
             first = false;
             if (const auto kind = FindRecordKind(line, kDispatchOrder)) {
                 switch (*kind) {
                     case RecordKind::Part:
-                        AppendGeometry(result, line, {kPartChecked, {}}, state, views);
+                        out = PutGeometry(out, line, {kPartChecked, {}}, state, head);
                         break;
                     case RecordKind::Line:
-                        AppendGeometry(result, line, {kLineChecked, kLineCapped}, state, views);
+                        out = PutGeometry(out, line, {kLineChecked, kLineCapped}, state, head);
                         break;
                     case RecordKind::Arc:
-                        AppendGeometry(result, line, {kArcChecked, kArcCapped}, state, views);
+                        out = PutGeometry(out, line, {kArcChecked, kArcCapped}, state, head);
                         break;
                     case RecordKind::Pin:
-                        AppendGeometry(result, line, {kPinChecked, {}}, state, views, &options);
+                        out = PutGeometry(out, line, {kPinChecked, {}}, state, head, &options);
                         break;
                     case RecordKind::Junc:
-                        AppendGeometry(result, line, {kJuncChecked, {}}, state, views);
+                        out = PutGeometry(out, line, {kJuncChecked, {}}, state, head);
                         break;
                     default:
-                        AppendText(result, line, options, state, views);
+                        out = PutText(out, line, options, state, head);
                         break;
                 }
             } else if (HasRecordKind(line, RecordKind::PartEnd) ||
                        HasRecordKind(line, RecordKind::Font)) {
-                result += line;
+                out = PutBytes(out, line);
                 state.unexpectedLine = false;
             } else if (IsBlankLine(line)) {
                 state.unexpectedLine = false;
             } else {
-                result += line;
+                out = PutBytes(out, line);
                 state.unexpectedLine = true;
             }
+            result.Done(out);
             if (!state.rangeOk) return ConversionRefusal::OutOfRange;
         }
     } catch (const StepFailure&) {
         return ConversionRefusal::UnexpectedData;
     }
     if (state.unexpectedLine) return ConversionRefusal::UnexpectedData;
-    return result;
+    return result.Take();
 }
 
 }  // namespace kelo

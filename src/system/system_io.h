@@ -26,17 +26,19 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 // translation on Windows).
 void UseBinaryStandardStreams();
 
-// A regular, non-empty file mapped read-only, or nothing: then the caller
-// reads the file. Windows always reads.
+// The rest of a regular, non-empty file (from the stream's position on)
+// mapped read-only, or nothing: then the caller reads the file. Windows
+// always reads.
 class MappedFile {
   public:
     MappedFile() = default;
     explicit MappedFile(std::FILE* file);
-    MappedFile(MappedFile&& other) noexcept
-        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+    MappedFile(MappedFile&& other) noexcept { *this = std::move(other); }
     MappedFile& operator=(MappedFile&& other) noexcept {
         if (this != &other) {
             Release();
+            mapping_ = std::exchange(other.mapping_, nullptr);
+            mappingSize_ = std::exchange(other.mappingSize_, 0);
             data_ = std::exchange(other.data_, nullptr);
             size_ = std::exchange(other.size_, 0);
         }
@@ -46,13 +48,15 @@ class MappedFile {
     MappedFile& operator=(const MappedFile&) = delete;
     ~MappedFile() { Release(); }
 
-    [[nodiscard]] const char* Data() const { return static_cast<const char*>(data_); }
+    [[nodiscard]] const char* Data() const { return data_; }
     [[nodiscard]] std::size_t Size() const { return size_; }
     [[nodiscard]] bool Mapped() const { return data_ != nullptr; }
 
   private:
     void Release();
-    void* data_ = nullptr;
+    void* mapping_ = nullptr;
+    std::size_t mappingSize_ = 0;
+    const char* data_ = nullptr;
     std::size_t size_ = 0;
 };
 

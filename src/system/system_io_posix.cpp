@@ -18,15 +18,24 @@ void UseBinaryStandardStreams() {}
 MappedFile::MappedFile(std::FILE* file) {
     struct stat info {};
     if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) return;
+    // The part not read yet (standard input may have been read from).
+    const off_t offset = ftello(file);
+    if (offset < 0 || offset >= info.st_size) return;
     const auto size = static_cast<std::size_t>(info.st_size);
-    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(file), 0);
+    // Read at once: the whole text is read anyway, and one populated mapping
+    // costs less than a page fault every few pages.
+    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fileno(file), 0);
     if (mapped == MAP_FAILED) return;
-    data_ = mapped;
-    size_ = size;
+    mapping_ = mapped;
+    mappingSize_ = size;
+    data_ = static_cast<const char*>(mapped) + offset;
+    size_ = size - static_cast<std::size_t>(offset);
 }
 
 void MappedFile::Release() {
-    if (data_ != nullptr) munmap(data_, size_);
+    if (mapping_ != nullptr) munmap(mapping_, mappingSize_);
+    mapping_ = nullptr;
+    mappingSize_ = 0;
     data_ = nullptr;
     size_ = 0;
 }

@@ -68,6 +68,14 @@ class FocusWatcher : public QObject {
 
 }  // namespace
 
+void OnHelpKey(QWidget* window, std::function<void()> showHelp) {
+    OnKeyPress(window, [showHelp = std::move(showHelp)](QKeyEvent& event) {
+        if (event.key() != Qt::Key_F1) return false;
+        showHelp();
+        return true;
+    });
+}
+
 void OnKeyPress(QWidget* control, KeyHook hook) {
     new KeyWatcher(control, std::move(hook));
 }

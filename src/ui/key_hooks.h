@@ -16,6 +16,11 @@ using KeyHook = std::function<bool(QKeyEvent&)>;
 // Gives every key press of `control` to `hook` before the control sees it.
 void OnKeyPress(QWidget* control, KeyHook hook);
 
+// The help key: F1 pressed anywhere in `window` that no control took (a
+// control's own hooks see it first, so it still counts for a hidden-mode key
+// buffer) runs `showHelp`.
+void OnHelpKey(QWidget* window, std::function<void()> showHelp);
+
 // Runs `hook` when `control` loses the focus to another control of the
 // program (not when its window is deactivated or its own list pops up).
 void OnFocusLost(QWidget* control, std::function<void()> hook);

@@ -23,9 +23,8 @@ class RowChecker {
                           << actual;
         }
     }
-    ~RowChecker() {
-        EXPECT_EQ(failures_, 0) << "rows that differ, of " << rows_;
-    }
+    void Pass() { ++rows_; }
+    ~RowChecker() { EXPECT_EQ(failures_, 0) << "rows that differ, of " << rows_; }
 
   private:
     long rows_ = 0;
@@ -57,7 +56,13 @@ TEST(Cp932Table, EveryCharacterEncodesAsOnWindows) {
     RowChecker rows;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) continue;  // surrogates are not characters
-        rows.Check(CodePointName(c), ExpectedEncode(table, c), ActualEncode(c));
+        const EncodeResult expected = ExpectedEncode(table, c);
+        const EncodeResult actual = ActualEncode(c);
+        if (SameEncodeResult(expected, actual)) {
+            rows.Pass();
+        } else {
+            rows.Check(CodePointName(c), EncodeResultText(expected), EncodeResultText(actual));
+        }
     }
 }
 

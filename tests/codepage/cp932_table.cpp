@@ -106,19 +106,29 @@ std::string ActualDecode(std::string_view bytes) {
     return CodePointsOf(std::get<std::string>(result));
 }
 
-std::string ExpectedEncode(const Cp932Table& table, char32_t c) {
+EncodeResult ExpectedEncode(const Cp932Table& table, char32_t c) {
     const auto found = table.encode.find(c);
-    if (found == table.encode.end()) return "error " + CodePointName(c) + " at 0";
-    return HexBytes(found->second);
+    if (found == table.encode.end()) return EncodeError{0, c};
+    return found->second;
 }
 
-std::string ActualEncode(char32_t c) {
-    const EncodeResult result = Utf8ToCp932(Utf8Of(c));
+EncodeResult ActualEncode(char32_t c) {
+    return Utf8ToCp932(Utf8Of(c));
+}
+
+std::string EncodeResultText(const EncodeResult& result) {
     if (const auto* error = std::get_if<EncodeError>(&result)) {
-        return "error " + CodePointName(error->character) + " at " +
-               std::to_string(error->offset);
+        return "error " + CodePointName(error->character) + " at " + std::to_string(error->offset);
     }
     return HexBytes(std::get<std::string>(result));
+}
+
+bool SameEncodeResult(const EncodeResult& a, const EncodeResult& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* bytes = std::get_if<std::string>(&a)) return *bytes == std::get<std::string>(b);
+    const auto& x = std::get<EncodeError>(a);
+    const auto& y = std::get<EncodeError>(b);
+    return x.offset == y.offset && x.character == y.character;
 }
 
 std::string DumpCp932Table() {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "codepage/codepage.h"
+
 // Code page 932 as a table of rows, to compare a backend with Windows' own.
 namespace kelo::test {
 
@@ -22,13 +24,17 @@ struct Cp932Table {
 // lead byte with every second byte, every Unicode scalar value.
 [[nodiscard]] std::string DumpCp932Table();
 
-// What the table says a row gives: the UTF-8 text (or the error and its byte
-// offset) of decoding a byte sequence, the bytes (or the error) of encoding a
-// code point. Written as text, so that a failing row reads plainly.
+// What the table says decoding a byte sequence gives, and what the backend
+// gives: its code points, or the error and its byte offset, as text.
 [[nodiscard]] std::string ExpectedDecode(const Cp932Table& table, std::string_view bytes);
-[[nodiscard]] std::string ExpectedEncode(const Cp932Table& table, char32_t c);
 [[nodiscard]] std::string ActualDecode(std::string_view bytes);
-[[nodiscard]] std::string ActualEncode(char32_t c);
+
+// What the table says encoding one character gives, and what the backend
+// gives; compared as results (over a million rows), shown as text.
+[[nodiscard]] EncodeResult ExpectedEncode(const Cp932Table& table, char32_t c);
+[[nodiscard]] EncodeResult ActualEncode(char32_t c);
+[[nodiscard]] bool SameEncodeResult(const EncodeResult& a, const EncodeResult& b);
+[[nodiscard]] std::string EncodeResultText(const EncodeResult& result);
 
 // "81 40"; "U+3000".
 [[nodiscard]] std::string HexBytes(std::string_view bytes);

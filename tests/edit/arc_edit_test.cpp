@@ -8,7 +8,7 @@ namespace {
 std::string EditArc(const std::string& line, const ArcEditValues& values) {
     RecordLineList lines = {line};
     EXPECT_FALSE(ApplyArcEdit(lines, values));
-    return lines[0];
+    return std::string(lines[0]);
 }
 
 TEST(ArcEdit, AnglesRadiusAndArrowsVerbatim) {

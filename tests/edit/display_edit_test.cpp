@@ -23,7 +23,7 @@ std::string EditRef(const std::string& word, DisplayRowValues row) {
     DisplayEditValues values;
     values.ref = row;
     EXPECT_FALSE(ApplyDisplayEdit(lines, values));
-    return lines[0].substr(std::string("Ref \"R1\" 100 200 65 ").size());
+    return std::string(lines[0].substr(std::string("Ref \"R1\" 100 200 65 ").size()));
 }
 
 TEST(DisplayEdit, WritesPlacementAndRotationBits) {

@@ -59,6 +59,22 @@ TEST(JoinFields, SingleBlanks) {
     EXPECT_EQ(JoinTrimmedFields(SplitFieldsPadded("Pin 1000 12345 5 0")), "Pin 1000 12345 5 0");
 }
 
+TEST(FieldHead, HoldsTheFirstFieldsAndTheRestAfterThem) {
+    FieldHead head;
+    SplitFieldHead("  a b  c d e f g h i j k l   m  n ", head);
+    EXPECT_EQ(head.count, FieldHead::kCapacity);
+    EXPECT_EQ(head.At(11), "l");
+    EXPECT_EQ(head.rest, "m  n");
+    SplitFieldHead("a b c d e f g h i j k l", head);
+    EXPECT_EQ(head.rest, "");
+    SplitFieldHead("Junc 1", head);
+    EXPECT_EQ(head.At(1), "1");
+    EXPECT_THROW((void)head.At(2), StepFailure);
+    SplitFieldHead("   ", head);
+    EXPECT_EQ(head.count, 1U);
+    EXPECT_EQ(head.At(0), "");
+}
+
 TEST(FieldAt, MissingFieldFails) {
     const Fields fields{"Junc", "1"};
     EXPECT_EQ(FieldAt(fields, 1), "1");
@@ -80,20 +96,39 @@ TEST(FieldViews, MatchTheListSplitters) {
     std::mt19937 random(4711);
     const char alphabet[] = {' ', ' ', ' ', '"', 'a', '1', '-', '\t', 'R'};
     FieldViews views;
+    FieldHead head;
+    // The head's fields, then those of its rest.
+    const auto headFields = [&] {
+        Fields fields(head.fields.begin(), head.fields.begin() + head.count);
+        if (!head.rest.empty()) {
+            EXPECT_EQ(head.count, FieldHead::kCapacity);
+            for (auto& field : SplitFields(head.rest)) fields.push_back(field);
+            std::string single;
+            AppendSingleBlanked(single, head.rest);
+            EXPECT_EQ(single, JoinFields(SplitFields(head.rest)));
+        }
+        return fields;
+    };
     for (int round = 0; round < 5000; ++round) {
         std::string line;
-        const int length = static_cast<int>(random() % 24);
+        // Up to 60 characters: lines with more fields than the head holds.
+        const int length = static_cast<int>(random() % (round % 2 == 0 ? 24 : 60));
         for (int i = 0; i < length; ++i) line += alphabet[random() % sizeof alphabet];
         if (round % 7 == 0) line += "日";
         SCOPED_TRACE(line);
         SplitFieldViews(line, views);
         EXPECT_EQ(strings(views), SplitFields(line));
+        SplitFieldHead(line, head);
+        EXPECT_EQ(headFields(), SplitFields(line));
         if (line.find('"') == std::string::npos) {
             EXPECT_THROW(SplitTextRecordViews(line, views), StepFailure);
+            EXPECT_THROW(SplitTextRecordHead(line, head), StepFailure);
             continue;
         }
         SplitTextRecordViews(line, views);
         EXPECT_EQ(strings(views), DropEmptyFieldsAfterText(SplitFieldsQuotedUnpadded(line)));
+        SplitTextRecordHead(line, head);
+        EXPECT_EQ(headFields(), strings(views));
     }
 }
 

@@ -50,6 +50,9 @@ TEST(RenderSvg, WellFormedForEveryKindWithTheTextBeneath) {
 }
 
 TEST(RenderSvg, RsvgConvertOpensIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "rsvg-convert is a program of the Linux build machine";
+#endif
     const std::string svg = WriteSvg(BuildScene(kEveryKind), nullptr, {320, 240});
     const test::ProcessResult result =
         test::RunProcess("/usr/bin/rsvg-convert", {"--format", "png"}, svg);

@@ -13,8 +13,8 @@ namespace {
 
 std::wstring Wide(const std::string& utf8) {
     if (utf8.empty()) return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                           nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
                         length);
@@ -101,7 +101,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         std::size_t written = 0;
         while (written < input.size()) {
             DWORD n = 0;
-            const auto chunk = static_cast<DWORD>(std::min<std::size_t>(input.size() - written, 1 << 16));
+            const auto chunk =
+                static_cast<DWORD>(std::min<std::size_t>(input.size() - written, 1 << 16));
             if (!WriteFile(in.write, input.data() + written, chunk, &n, nullptr)) break;
             written += n;
         }

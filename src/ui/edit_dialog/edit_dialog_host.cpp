@@ -10,6 +10,7 @@
 #include "ui/edit_dialog/mouse_capture_rules.h"
 #include "ui/edit_dialog/panel_rules.h"
 #include "ui/edit_dialog/settings_file.h"
+#include "ui/key_hooks.h"
 #include "ui/links/main_window_link.h"
 
 namespace kelo::ui {
@@ -53,6 +54,7 @@ void EditDialogHost::Create() {
     commands_ = std::make_unique<DialogCommands>(*dialog, services_, editHiddenMode_);
     ConnectPanelRules(*dialog, editHiddenMode_, &mainWindow_);
     ConnectMouseCaptureRelease(*dialog, services_.mouseCapture);
+    OnHelpKey(dialog, [this, dialog] { services_.help.ShowHelp(dialog); });
     dialog->onClosing = [this] { Closing(); };
 
     // Start-up: place the main window beside the centred dialog, then load

@@ -13,6 +13,7 @@
 #include <new>
 #include <variant>
 
+#include "platform/clipboard_trace.h"
 #include "record/failure.h"
 #include "scale/factor.h"
 #include "scale/size_box.h"
@@ -91,6 +92,7 @@ void Form1::ConnectHandlers() {
 
     connect(c.command1, &QPushButton::clicked, this, &Form1::ConvertClipboard);
     connect(c.command2, &QPushButton::clicked, this, [this] { services_.help.ShowHelp(this); });
+    OnHelpKey(this, [this] { services_.help.ShowHelp(this); });
     connect(c.command3, &QPushButton::clicked, this, [this] {
         if (editDialog_ != nullptr) editDialog_->Show();
     });
@@ -134,16 +136,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 void Form1::mouseMoveEvent(QMouseEvent* event) {
     ReleaseCaptureOverBackground(this, event);
     QWidget::mouseMoveEvent(event);
-}
-
-// The help key, wherever the focus is in the window: a key that no control
-// took comes here (on the help button it also counts for the hidden mode).
-void Form1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        services_.help.ShowHelp(this);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void Form1::ReleaseCaptureOverBackground(QWidget* widget, const QMouseEvent* event) {
@@ -224,9 +216,20 @@ void Form1::RunConversion(platform::BusyScope& busy) {
     const bool check21Checked = ReadCheck21();
     state_.scaleFactor = ConversionFactor(settled, check21Checked);
     state_.roundingAddend = 0.5F;
-    const ConversionOutcome outcome =
-        ConvertRecordText(text, GatherOptions(check21Checked), state_);
+    // With KELO_CLIPBOARD_TRACE set, the bytes of a text refused as
+    // unexpected data go to standard error.
+    const ConversionOutcome outcome = [&] {
+        try {
+            return ConvertRecordText(text, GatherOptions(check21Checked), state_);
+        } catch (...) {
+            platform::TraceRefusedText("convert", text);
+            throw;
+        }
+    }();
     if (const auto* refusal = std::get_if<ConversionRefusal>(&outcome)) {
+        if (*refusal == ConversionRefusal::UnexpectedData) {
+            platform::TraceRefusedText("convert", text);
+        }
         // The range message comes with the normal pointer, the other before it.
         if (*refusal == ConversionRefusal::OutOfRange) busy.End();
         ShowMessage(RefusalMessage(*refusal));
@@ -240,6 +243,9 @@ void Form1::WriteConvertedText(const std::string& text) {
     try {
         services_.clipboard.Clear();
         services_.clipboard.SetText(text);
+        // The editor reads the clipboard when it is activated: it must find
+        // the new text there, also under Wine, which copies it over.
+        services_.handOver.AwaitTaken();
         services_.activator.ActivateByTitle(std::string(kEditorWindowTitle));
     } catch (const std::exception&) {
     }

@@ -30,12 +30,21 @@ PreviewDoor::~PreviewDoor() {
 
 bool PreviewDoor::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ContextMenu) {
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ContextMenu &&
+        type != QEvent::Close) {
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr) return false;
     QWidget* window = widget->window();
+    if (type == QEvent::Close) {
+        // The main window closing ends the program: the preview keeps the
+        // state it has now, whatever closing the other windows does.
+        if (widget == window && window->objectName() == QLatin1String("Form1")) {
+            preview_.ProgramEnding();
+        }
+        return false;
+    }
     if (type == QEvent::KeyRelease) {
         lastKeyPress_ = nullptr;
         return false;
@@ -51,7 +60,7 @@ bool PreviewDoor::eventFilter(QObject* watched, QEvent* event) {
         const bool first = !passedUp;
         if (first && key->key() == Qt::Key_P && key->modifiers() == Qt::ControlModifier &&
             !key->isAutoRepeat() && (IsKeloWindow(window) || window == &preview_)) {
-            preview_.Toggle();
+            preview_.Toggle(window);
         }
         return false;  // the key goes on to its control
     }
@@ -64,7 +73,7 @@ bool PreviewDoor::eventFilter(QObject* watched, QEvent* event) {
     action->setObjectName(QStringLiteral("previewAction"));
     action->setCheckable(true);
     action->setChecked(preview_.IsOpen());
-    connect(action, &QAction::triggered, &preview_, [this] { preview_.Toggle(); });
+    connect(action, &QAction::triggered, &preview_, [this, window] { preview_.Toggle(window); });
     menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
 }

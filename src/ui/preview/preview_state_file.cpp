@@ -1,6 +1,5 @@
 #include "ui/preview/preview_state_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,10 +10,6 @@ namespace {
 constexpr qint64 kLargestFile = 4096;  // the state is two short lines
 
 }  // namespace
-
-QString PreviewSettingsPath(const QString& settingsFilePath) {
-    return QFileInfo(settingsFilePath).dir().filePath(QString::fromUtf8(kPreviewSettingsFileName));
-}
 
 PreviewSettings ReadPreviewSettings(const QString& path) {
     QFile file(path);

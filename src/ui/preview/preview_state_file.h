@@ -6,9 +6,6 @@
 
 namespace kelo::ui {
 
-// "kelo-preview.ini" in the folder of the settings file at `settingsFilePath`.
-[[nodiscard]] QString PreviewSettingsPath(const QString& settingsFilePath);
-
 // The state in the file at `path`; the default state when it is missing or
 // unreadable.
 [[nodiscard]] PreviewSettings ReadPreviewSettings(const QString& path);

@@ -8,6 +8,11 @@ void PreviewTexts::Reset(std::string text) {
     current_ = std::move(text);
     under_.reset();
     echoExpected_ = false;
+    clearEchoExpected_ = false;
+}
+
+void PreviewTexts::OwnClear() {
+    clearEchoExpected_ = true;
 }
 
 void PreviewTexts::OwnWrite(std::string text) {
@@ -17,6 +22,10 @@ void PreviewTexts::OwnWrite(std::string text) {
 }
 
 bool PreviewTexts::ClipboardChanged(std::string text) {
+    if (clearEchoExpected_ && text.empty()) {
+        clearEchoExpected_ = false;
+        return false;
+    }
     const bool echo = echoExpected_ && text == current_;
     echoExpected_ = false;
     if (echo) return false;

@@ -13,6 +13,10 @@ class PreviewTexts {
     // Starts over with the clipboard's text, nothing beneath.
     void Reset(std::string text);
 
+    // Kelo is about to clear the clipboard (before writing it): the notice of
+    // the empty clipboard that follows changes nothing shown.
+    void OwnClear();
+
     // Kelo is about to write `text` to the clipboard: the text shown so far
     // goes beneath. The clipboard's change notice for this write is expected.
     void OwnWrite(std::string text);
@@ -29,6 +33,7 @@ class PreviewTexts {
     std::string current_;
     std::optional<std::string> under_;
     bool echoExpected_ = false;
+    bool clearEchoExpected_ = false;
 };
 
 }  // namespace kelo::ui

@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QFutureWatcher>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/preview/preview_state_file.h"
@@ -13,6 +15,8 @@ namespace kelo::ui {
 namespace {
 
 using PicturePointer = std::shared_ptr<const PreviewPicture>;
+
+constexpr int kGap = 8;  // pixels between the preview and the window beside it
 
 QString Coordinate(double value) {
     return QString::number(std::round(value), 'f', 0);
@@ -38,7 +42,7 @@ PreviewWindow::PreviewWindow(platform::Clipboard& clipboard, platform::Clipboard
     layout->setSpacing(0);
     layout->addWidget(canvas_, 1);
     layout->addWidget(status_);
-    resize(640, 480);
+    resize(480, 360);
     canvas_->OnPointer([this](std::optional<render::Point> at) {
         pointer_ = at;
         UpdateStatus();
@@ -51,13 +55,37 @@ PreviewWindow::~PreviewWindow() {
     watch_.OnChange(nullptr);
 }
 
-void PreviewWindow::Toggle() {
+void PreviewWindow::Toggle(const QWidget* beside) {
     if (isVisible()) {
         close();
-    } else {
-        show();
-        raise();
+        return;
     }
+    if (!placed_ && beside != nullptr) PlaceBeside(*beside);
+    placed_ = true;
+    show();
+    raise();
+}
+
+void PreviewWindow::PlaceBeside(const QWidget& window) {
+    const QRect other = window.frameGeometry();
+    const QScreen* screen = window.screen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+    QPoint place(other.right() + kGap, other.top());
+    if (!area.isEmpty() && place.x() + width() > area.right()) {
+        place.setX(other.left() - kGap - frameGeometry().width());
+    }
+    if (!area.isEmpty()) {
+        place.setX(
+            std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - width())));
+        place.setY(
+            std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - height())));
+    }
+    move(place);
+}
+
+void PreviewWindow::ProgramEnding() {
+    SaveSettings();
+    ending_ = true;
 }
 
 void PreviewWindow::showEvent(QShowEvent* event) {
@@ -76,7 +104,11 @@ void PreviewWindow::closeEvent(QCloseEvent* event) {
     building_ = false;
     canvas_->SetPicture(nullptr);
     unsetCursor();
-    WriteState(false);
+    if (!ending_) WriteState(false);
+}
+
+void PreviewWindow::OwnClear() {
+    if (isVisible()) texts_.OwnClear();
 }
 
 void PreviewWindow::OwnWrite(const std::string& text) {
@@ -151,6 +183,7 @@ void PreviewWindow::RestoreFromSettings() {
         const auto& g = *settings.geometry;
         move(g.x, g.y);
         resize(g.width, g.height);
+        placed_ = true;
     }
     if (settings.open) show();
 }

@@ -30,10 +30,13 @@ class PreviewWindow final : public QWidget {
                   QString settingsPath);
     ~PreviewWindow() override;
 
-    // Opens the window when it is closed, closes it when open.
-    void Toggle();
+    // Opens the window when it is closed, closes it when open. Opened for the
+    // first time without a kept place, it stands beside `beside`.
+    void Toggle(const QWidget* beside = nullptr);
     [[nodiscard]] bool IsOpen() const { return isVisible(); }
 
+    // Kelo is about to clear the clipboard.
+    void OwnClear();
     // Kelo is about to write `text` to the clipboard.
     void OwnWrite(const std::string& text);
 
@@ -41,6 +44,9 @@ class PreviewWindow final : public QWidget {
     void RestoreFromSettings();
     // Writes the open state and geometry to the settings file.
     void SaveSettings() const;
+    // The program ends: keeps the state as it is now; closing the window on
+    // the way out no longer counts as the user closing it.
+    void ProgramEnding();
 
     [[nodiscard]] const PreviewTexts& Texts() const { return texts_; }
     [[nodiscard]] PreviewCanvas& Canvas() { return *canvas_; }
@@ -57,6 +63,7 @@ class PreviewWindow final : public QWidget {
     void Install(std::shared_ptr<const PreviewPicture> picture, unsigned generation);
     void UpdateStatus();
     void WriteState(bool open) const;
+    void PlaceBeside(const QWidget& window);
 
     platform::Clipboard& clipboard_;
     platform::ClipboardWatch& watch_;
@@ -67,6 +74,8 @@ class PreviewWindow final : public QWidget {
     std::optional<render::Point> pointer_;
     unsigned generation_ = 0;
     bool building_ = false;
+    bool placed_ = false;  // opened or restored at a place before
+    bool ending_ = false;
 };
 
 }  // namespace kelo::ui

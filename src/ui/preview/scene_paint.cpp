@@ -15,8 +15,12 @@ namespace {
 // Texts smaller than this on screen are passed over, larger ones capped.
 constexpr double kSmallestTextPixels = 4;
 constexpr double kLargestTextPixels = 2000;
-// Marks show only once the drawing is large enough for them to be told apart.
-constexpr double kSmallestMarkPixels = 2;
+// With more texts than this in view, each is drawn as a line under its place
+// and length instead of its characters: a repaint stays quick, and zooming in
+// shows the characters.
+constexpr std::size_t kMostLetteredTexts = 1500;
+// Above this many lines and arcs the picture is drawn without antialiasing.
+constexpr std::size_t kMostSmoothShapes = 20000;
 
 QPointF ToQt(render::Point p) {
     return {p.x, p.y};
@@ -83,6 +87,7 @@ ScenePaint::ScenePaint(const render::Scene& scene) {
         arrows_.closeSubpath();
     }
     marks_ = scene.marks;
+    shapes_ = scene.segments.size() + scene.arcs.size();
     texts_.reserve(scene.labels.size());
     for (const render::Label& label : scene.labels) {
         if (label.text.empty()) continue;
@@ -96,14 +101,33 @@ void ScenePaint::Paint(QPainter& painter, const render::Frame& frame, const QRec
     const QColor ink(faint ? render::kUnderColour : render::kInkColour);
     const QColor textInk(faint ? render::kUnderColour : render::kTextColour);
     painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, shapes_ <= kMostSmoothShapes);
     painter.setTransform(ToTransform(frame));
     painter.setBrush(Qt::NoBrush);
+    const bool smooth = shapes_ <= kMostSmoothShapes;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].empty()) continue;
         const auto stroke = static_cast<render::Stroke>(i / kDashes);
-        painter.setPen(CosmeticPen(ink, render::StrokeWidthPixels(stroke),
-                                   static_cast<render::Dash>(i % kDashes)));
-        painter.drawLines(lines_[i].data(), static_cast<int>(lines_[i].size()));
+        const auto dash = static_cast<render::Dash>(i % kDashes);
+        const double width = render::StrokeWidthPixels(stroke);
+        if (smooth || width <= 1) {
+            painter.setPen(CosmeticPen(ink, width, dash));
+            painter.drawLines(lines_[i].data(), static_cast<int>(lines_[i].size()));
+            continue;
+        }
+        // Wide pens are slow on many lines: one-pixel passes, each one pixel
+        // further down and right, widen the horizontal and vertical lines
+        // that wires and buses mostly are; so many lines are drawn at half
+        // their width (buses still twice as wide as wires).
+        painter.setPen(CosmeticPen(ink, 1, dash));
+        const QTransform transform = ToTransform(frame);
+        const int passes = static_cast<int>(width) / 2;
+        for (int pass = 0; pass < passes; ++pass) {
+            const double shift = pass - (passes - 1) / 2.0;
+            painter.setTransform(transform * QTransform::fromTranslate(shift, shift));
+            painter.drawLines(lines_[i].data(), static_cast<int>(lines_[i].size()));
+        }
+        painter.setTransform(transform);
     }
     for (const ArcGroup& group : arcs_) {
         painter.setPen(CosmeticPen(ink, 1, group.dash));
@@ -115,75 +139,105 @@ void ScenePaint::Paint(QPainter& painter, const render::Frame& frame, const QRec
         painter.setBrush(ink);
         painter.drawPath(arrows_);
     }
-    painter.restore();
     PaintMarks(painter, frame, view, ink);
     PaintTexts(painter, frame, view, textInk);
+    painter.restore();
 }
 
 void ScenePaint::PaintMarks(QPainter& painter, const render::Frame& frame, const QRectF& view,
                             const QColor& ink) const {
-    if (render::kPinEndRadius * frame.scale < kSmallestMarkPixels) return;
+    if (marks_.empty()) return;
+    const double junction =
+        std::max(render::kJunctionRadius * frame.scale, render::kMinJunctionPixels);
+    const double pinEnd = std::max(render::kPinEndRadius * frame.scale, render::kMinPinEndPixels);
+    const double cross =
+        std::max(render::kPartOriginHalf * frame.scale, render::kMinPartOriginPixels);
+    const QRectF near = view.adjusted(-cross, -cross, cross, cross);
+    std::vector<QLineF> crosses;
     painter.save();
-    const QRectF near = view.adjusted(-50, -50, 50, 50);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    for (const render::Mark& mark : marks_) {
+        if (mark.kind != render::MarkKind::Junction) continue;
+        const QPointF at = ToQt(frame.Map(mark.at));
+        if (near.contains(at)) painter.drawEllipse(at, junction, junction);
+    }
+    painter.setPen(CosmeticPen(ink, 1, render::Dash::Solid));
+    painter.setBrush(Qt::NoBrush);
     for (const render::Mark& mark : marks_) {
         const QPointF at = ToQt(frame.Map(mark.at));
-        if (!near.contains(at)) continue;
-        switch (mark.kind) {
-            case render::MarkKind::Junction: {
-                const double r = render::kJunctionRadius * frame.scale;
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(ink);
-                painter.drawEllipse(at, r, r);
-                break;
-            }
-            case render::MarkKind::PinEnd: {
-                const double r = render::kPinEndRadius * frame.scale;
-                painter.setPen(CosmeticPen(ink, 1, render::Dash::Solid));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawEllipse(at, r, r);
-                break;
-            }
-            case render::MarkKind::PartOrigin: {
-                const double h = render::kPartOriginHalf * frame.scale;
-                painter.setPen(CosmeticPen(ink, 1, render::Dash::Solid));
-                painter.drawLine(QPointF(at.x() - h, at.y()), QPointF(at.x() + h, at.y()));
-                painter.drawLine(QPointF(at.x(), at.y() - h), QPointF(at.x(), at.y() + h));
-                break;
-            }
+        if (mark.kind == render::MarkKind::Junction || !near.contains(at)) continue;
+        if (mark.kind == render::MarkKind::PinEnd) {
+            painter.drawEllipse(at, pinEnd, pinEnd);
+        } else {
+            crosses.emplace_back(at.x() - cross, at.y(), at.x() + cross, at.y());
+            crosses.emplace_back(at.x(), at.y() - cross, at.x(), at.y() + cross);
         }
     }
+    if (!crosses.empty()) painter.drawLines(crosses.data(), static_cast<int>(crosses.size()));
     painter.restore();
 }
 
 void ScenePaint::PaintTexts(QPainter& painter, const render::Frame& frame, const QRectF& view,
                             const QColor& ink) const {
-    if (texts_.empty()) return;
-    painter.save();
-    painter.setPen(ink);
-    QFont font = TextFont();
-    int fontPixels = 0;
+    struct Visible {
+        const Text* text;
+        QPointF at;
+        double pixels;
+    };
+    std::vector<Visible> visible;
     for (const Text& text : texts_) {
         const double pixels = text.size * frame.scale;
         if (pixels < kSmallestTextPixels) continue;
         const QPointF at = ToQt(frame.Map({text.at.x(), text.at.y()}));
-        const double reach = pixels * (text.text.size() + 1);
-        if (!view.adjusted(-reach, -reach, reach, reach).contains(at)) continue;
-        const int wanted = static_cast<int>(std::min(pixels, kLargestTextPixels));
+        const double reach = pixels * static_cast<double>(text.text.size() + 1);
+        if (view.adjusted(-reach, -reach, reach, reach).contains(at)) {
+            visible.push_back({&text, at, std::min(pixels, kLargestTextPixels)});
+        }
+    }
+    if (visible.empty()) return;
+    painter.save();
+    if (visible.size() > kMostLetteredTexts) {
+        // Too many to letter: a line along each text's baseline instead.
+        std::vector<QLineF> bars;
+        bars.reserve(visible.size());
+        for (const Visible& v : visible) {
+            const double length =
+                v.pixels * render::kCharacterWidthShare * static_cast<double>(v.text->text.size());
+            double x = 0;
+            if (v.text->horizontal == render::HorizontalPlace::Centre) x = -length / 2;
+            if (v.text->horizontal == render::HorizontalPlace::Right) x = -length;
+            const double y = render::BaselineShare(v.text->vertical) * v.pixels;
+            QTransform turn;
+            turn.translate(v.at.x(), v.at.y());
+            turn.rotate(-v.text->rotation);
+            bars.push_back(turn.map(QLineF(x, y, x + length, y)));
+        }
+        painter.setPen(CosmeticPen(ink, 1, render::Dash::Solid));
+        painter.drawLines(bars.data(), static_cast<int>(bars.size()));
+        painter.restore();
+        return;
+    }
+    painter.setPen(ink);
+    QFont font = TextFont();
+    int fontPixels = 0;
+    for (const Visible& v : visible) {
+        const int wanted = std::max(1, static_cast<int>(v.pixels));
         if (wanted != fontPixels) {
             fontPixels = wanted;
             font.setPixelSize(fontPixels);
             painter.setFont(font);
         }
-        const QFontMetricsF metrics(font);
         double x = 0;
-        if (text.horizontal != render::HorizontalPlace::Left) {
-            const double width = metrics.horizontalAdvance(text.text);
-            x = text.horizontal == render::HorizontalPlace::Centre ? -width / 2 : -width;
+        if (v.text->horizontal != render::HorizontalPlace::Left) {
+            const double width = QFontMetricsF(font).horizontalAdvance(v.text->text);
+            x = v.text->horizontal == render::HorizontalPlace::Centre ? -width / 2 : -width;
         }
         painter.save();
-        painter.translate(at);
-        painter.rotate(-text.rotation);  // counter-clockwise on screen
-        painter.drawText(QPointF(x, render::BaselineShare(text.vertical) * fontPixels), text.text);
+        painter.translate(v.at);
+        painter.rotate(-v.text->rotation);  // counter-clockwise on screen
+        painter.drawText(QPointF(x, render::BaselineShare(v.text->vertical) * fontPixels),
+                         v.text->text);
         painter.restore();
     }
     painter.restore();

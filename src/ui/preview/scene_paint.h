@@ -56,6 +56,7 @@ class ScenePaint {
     QPainterPath arrows_;
     std::vector<render::Mark> marks_;
     std::vector<Text> texts_;
+    std::size_t shapes_ = 0;  // lines and arcs
 };
 
 }  // namespace kelo::ui

@@ -97,5 +97,15 @@ TEST_F(DialogLifeTest, ClosingTheWindowItselfRunsTheClosingSteps) {
     host->CloseIfOpen();  // nothing left to close
 }
 
+// F1 anywhere in the dialog opens the help, as it does in the main window.
+TEST_F(DialogLifeTest, TheHelpKeyOpensTheHelp) {
+    EditDialog& dialog = Open();
+    QTest::keyClick(Get("Combo2"), Qt::Key_F1);
+    QTest::keyClick(Get("Check12"), Qt::Key_F1);
+    EXPECT_EQ(fakes.help.owners, (std::vector<QWidget*>{&dialog, &dialog}));
+    QTest::keyClick(Get("Combo2"), Qt::Key_F2);
+    EXPECT_EQ(fakes.help.owners.size(), 2U);
+}
+
 }  // namespace
 }  // namespace kelo::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,17 @@ class FakeMouseCapture final : public platform::MouseCapture {
     int releases = 0;
 };
 
+// Counts the waits; `onAwait` lets a test look at the other fakes meanwhile.
+class FakeHandOver final : public platform::ClipboardHandOver {
+  public:
+    void AwaitTaken() override {
+        ++waits;
+        if (onAwait) onAwait();
+    }
+    int waits = 0;
+    std::function<void()> onAwait;
+};
+
 // Records each message; also whether the busy pointer showed at that moment.
 class FakeBusyPointer;
 class FakeMessageBox final : public platform::MessageBox {
@@ -96,10 +108,11 @@ struct FakeServices {
     FakeMouseCapture mouseCapture;
     FakeBusyPointer busyPointer;
     FakeMessageBox messageBox{&busyPointer};
+    FakeHandOver handOver;
 
     [[nodiscard]] platform::Services Get() {
-        return platform::Services{clipboard,    activator,  help,
-                                  mouseCapture, messageBox, busyPointer};
+        return platform::Services{clipboard,  activator,   help,    mouseCapture,
+                                  messageBox, busyPointer, handOver};
     }
 };
 

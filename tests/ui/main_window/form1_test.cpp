@@ -212,6 +212,31 @@ TEST_F(Form1Test, ConvertsTheClipboardAndActivatesTheEditor) {
     EXPECT_FALSE(fakes->busyPointer.Busy());
 }
 
+TEST_F(Form1Test, EditorIsActivatedOnlyAfterTheNewTextWasHandedOver) {
+    Start();
+    fakes->clipboard.text = "Junc 10 20\r\n";
+    Factor()->setCurrentIndex(2);  // "2.0"
+    bool writtenBeforeWait = false;
+    bool activatedBeforeWait = true;
+    bool busyDuringWait = false;
+    fakes->handOver.onAwait = [&] {
+        writtenBeforeWait = fakes->clipboard.text == std::optional<std::string>("Junc 20 40\r\n");
+        activatedBeforeWait = !fakes->activator.titles.empty();
+        busyDuringWait = fakes->busyPointer.Busy();
+    };
+    Convert();
+    EXPECT_EQ(fakes->handOver.waits, 1);
+    EXPECT_TRUE(writtenBeforeWait);
+    EXPECT_FALSE(activatedBeforeWait);
+    EXPECT_TRUE(busyDuringWait);
+    EXPECT_EQ(fakes->activator.titles, std::vector<std::string>{"Vindor "});
+
+    // A refused conversion writes nothing and hands nothing over.
+    fakes->clipboard.text = "not a record";
+    Convert();
+    EXPECT_EQ(fakes->handOver.waits, 1);
+}
+
 TEST_F(Form1Test, RefusalsLeaveTheClipboardAndShowTheirMessage) {
     struct Case {
         const char* text;

@@ -33,7 +33,7 @@ class HelpWindowTest : public ::testing::Test {
         Services services = fakes.Get();
         form = std::make_unique<ui::Form1>(Services{services.clipboard, services.activator, *viewer,
                                                     services.mouseCapture, services.messageBox,
-                                                    services.busyPointer});
+                                                    services.busyPointer, services.handOver});
         form->show();
     }
     void ClickHelp() {
@@ -165,7 +165,7 @@ TEST(HelpText, NamesTheSettingsPlacesAndTheCliCommands) {
                                "%APPDATA%\\Kelo\\kelo.ini", "<title>Kelo ヘルプ</title>"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(needle))) << needle;
     }
-    for (const char* command : {"scale", "edit", "connect", "join", "list", "shape"}) {
+    for (const char* command : {"scale", "edit", "connect", "join", "list", "shape", "render"}) {
         EXPECT_TRUE(text.contains(QStringLiteral("<td>%1</td>").arg(command))) << command;
     }
 }

@@ -34,11 +34,35 @@ class FakeClipboardWatch final : public platform::ClipboardWatch {
     // Another program put `text` on the clipboard.
     void Change(test::FakeClipboard& clipboard, const std::string& text) {
         clipboard.text = text;
+        Announce();
+    }
+    void Announce() {
         if (handler_) handler_();
     }
 
   private:
     std::function<void()> handler_;
+};
+
+// The fake clipboard, announcing each of its changes to the watch.
+class SignallingClipboard final : public platform::Clipboard {
+  public:
+    SignallingClipboard(test::FakeClipboard& inner, FakeClipboardWatch& watch)
+        : inner_(inner), watch_(watch) {}
+    [[nodiscard]] bool HoldsText() const override { return inner_.HoldsText(); }
+    [[nodiscard]] std::string Text() const override { return inner_.Text(); }
+    void Clear() override {
+        inner_.Clear();
+        watch_.Announce();
+    }
+    void SetText(const std::string& text) override {
+        inner_.SetText(text);
+        watch_.Announce();
+    }
+
+  private:
+    test::FakeClipboard& inner_;
+    FakeClipboardWatch& watch_;
 };
 
 class NoEditDialog final : public EditDialogLink {
@@ -109,10 +133,14 @@ TEST_F(PreviewTest, OpensOnTheClipboardAndFollowsItsChanges) {
 }
 
 TEST_F(PreviewTest, AConversionShowsTheNewTextOverTheOld) {
-    platform::ObservedClipboard observed(fakes.clipboard);
-    observed.SetWriteObserver([this](const std::string& text) { preview->OwnWrite(text); });
+    // As on X11, each clear and write of the clipboard is announced at once.
+    SignallingClipboard signalling(fakes.clipboard, watch);
+    platform::ObservedClipboard observed(signalling);
+    observed.SetObservers([this] { preview->OwnClear(); },
+                          [this](const std::string& text) { preview->OwnWrite(text); });
     platform::Services services{observed,           fakes.activator,  fakes.help,
-                                fakes.mouseCapture, fakes.messageBox, fakes.busyPointer};
+                                fakes.mouseCapture, fakes.messageBox, fakes.busyPointer,
+                                fakes.handOver};
     Form1 form(services);
     NoEditDialog dialog;
     form.AttachEditDialog(dialog);
@@ -129,10 +157,7 @@ TEST_F(PreviewTest, AConversionShowsTheNewTextOverTheOld) {
     // Both pictures share one frame: the scaled drawing is twice as far out.
     EXPECT_EQ(Picture().bounds.right, 6000 + 15);
 
-    // The clipboard's own notice of that write keeps the picture beneath ...
-    watch.Change(fakes.clipboard, fakes.clipboard.writes[0]);
-    EXPECT_TRUE(preview->Texts().Under().has_value());
-    // ... any later change drops it.
+    // Any later change drops the picture beneath.
     watch.Change(fakes.clipboard, "Junc 5 5\n");
     EXPECT_FALSE(preview->Texts().Under().has_value());
     EXPECT_FALSE(Picture().under.has_value());
@@ -211,8 +236,6 @@ TEST_F(PreviewTest, KeepsItsOpenStateAndPlaceInItsOwnFile) {
     again.RestoreFromSettings();
     EXPECT_TRUE(again.isVisible());
     EXPECT_EQ(again.size(), QSize(300, 200));
-    EXPECT_EQ(PreviewSettingsPath(QStringLiteral("/opt/kelo/kelo.ini")),
-              QStringLiteral("/opt/kelo/kelo-preview.ini"));
 }
 
 class PreviewDoorTest : public PreviewTest {

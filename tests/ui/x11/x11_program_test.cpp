@@ -2,12 +2,16 @@
 // kelo program, on a private X display with openbox.
 #include <gtest/gtest.h>
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "platform/qt_services.h"
+#include "platform/x11_clipboard_hand_over.h"
 #include "support/qt_application.h"
 #include "x11/x_server.h"
 
@@ -80,6 +84,60 @@ TEST_F(X11Program, ClipboardTextMakesTheRoundTripWithAnotherClient) {
 
     clipboard.Clear();
     EXPECT_FALSE(clipboard.HoldsText());
+}
+
+// The wait after a clipboard write, with xclip as the other client.
+class X11HandOver : public X11Program {
+  protected:
+    void SetUp() override {
+        X11Program::SetUp();
+        if (IsSkipped()) return;
+        if (!ProgramExists("xclip")) GTEST_SKIP() << "xclip is not installed";
+        clipboard_.Clear();
+        clipboard_.SetText("Junc 20 40\r\n");
+    }
+
+    // Starts xclip asking for the clipboard as `target`, waits with a bound
+    // of `bound`, and returns how long the wait took; xclip's answer (given
+    // during the wait) lands in `answer`.
+    qint64 AwaitWithRequest(const QString& target, std::chrono::milliseconds bound) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        platform::X11ClipboardHandOver handOver(x11->connection(),
+                                                {bound, std::chrono::milliseconds(50)});
+        QProcess taker;
+        taker.start("xclip", {"-selection", "clipboard", "-o", "-t", target});
+        EXPECT_TRUE(taker.waitForStarted());
+        QElapsedTimer elapsed;
+        elapsed.start();
+        handOver.AwaitTaken();
+        const qint64 waited = elapsed.elapsed();
+        // Whatever xclip still needs is served here.
+        EXPECT_TRUE(WaitFor([&] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            return taker.state() == QProcess::NotRunning;
+        }));
+        answer = QString::fromUtf8(taker.readAllStandardOutput());
+        return waited;
+    }
+
+    platform::QtClipboard clipboard_;
+    QString answer;
+};
+
+TEST_F(X11HandOver, EndsSoonAfterAnotherClientAsksForTheFormsOrTheText) {
+    for (const char* target : {"TARGETS", "UTF8_STRING"}) {
+        SCOPED_TRACE(target);
+        // Far below the bound: the request ended the wait, and was answered.
+        EXPECT_LT(AwaitWithRequest(target, std::chrono::seconds(30)), 15000);
+        EXPECT_FALSE(answer.isEmpty());
+    }
+    EXPECT_EQ(answer, "Junc 20 40\r\n");
+}
+
+TEST_F(X11HandOver, WaitsTheWholeBoundWhenNobodyTakesTheText) {
+    // A request for the time of ownership is no taking; it is still answered.
+    EXPECT_GE(AwaitWithRequest("TIMESTAMP", std::chrono::milliseconds(600)), 600);
+    EXPECT_FALSE(answer.isEmpty());
 }
 
 TEST_F(X11Program, SecondKeloEndsAtOnceWhileTheFirstRuns) {
