@@ -80,6 +80,8 @@ TEST(LeadingNumber, ReadsNoFurtherThanTheView) {
         SCOPED_TRACE(view);
         EXPECT_EQ(LeadingNumber(view), LeadingNumber(std::string(view)));
     }
+    const std::string exponent = "1e12";
+    EXPECT_EQ(StrictNumber(std::string_view(exponent.data(), 3)), 10);
 }
 
 TEST(StrictNumber, AcceptsOnlyAWholeNumber) {
