@@ -7,39 +7,13 @@
 
 #include <cerrno>
 #include "system/system_io.h"
+#include "system/wide_text.h"
 
 namespace kelo::system {
-namespace {
-
-// UTF-8 to UTF-16; nothing for bytes that are not UTF-8.
-bool WideFromUtf8(const std::string& text, std::wstring& wide) {
-    wide.clear();
-    if (text.empty()) return true;
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
-                                           static_cast<int>(text.size()), nullptr, 0);
-    if (length <= 0) return false;
-    wide.resize(static_cast<std::size_t>(length));
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                        wide.data(), length);
-    return true;
-}
-
-std::string Utf8FromWide(const wchar_t* wide) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1) return {};
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), length, nullptr, nullptr);
-    text.pop_back();  // the terminating null
-    return text;
-}
-
-}  // namespace
-
 FileHandle OpenFile(const std::string& utf8Path, const char* mode) {
-    std::wstring widePath;
-    std::wstring wideMode;
-    if (utf8Path.find('\0') != std::string::npos || !WideFromUtf8(utf8Path, widePath) ||
-        !WideFromUtf8(mode, wideMode)) {
+    const std::wstring widePath = WideFromUtf8(utf8Path);
+    const std::wstring wideMode = WideFromUtf8(mode);
+    if (utf8Path.find('\0') != std::string::npos || widePath.empty() || wideMode.empty()) {
         errno = EINVAL;
         return nullptr;
     }

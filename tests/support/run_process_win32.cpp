@@ -7,18 +7,13 @@
 #include <thread>
 
 #include "support/run_process.h"
+#include "system/wide_text.h"
 
 namespace kelo::test {
 namespace {
 
 std::wstring Wide(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
-                        length);
-    return wide;
+    return kelo::system::WideFromUtf8(utf8);
 }
 
 // One argument quoted so that CommandLineToArgvW reads it back unchanged.

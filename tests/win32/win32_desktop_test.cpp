@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/win32_desktop.h"
+#include "system/wide_text.h"
 
 namespace kelo::test {
 namespace {
@@ -28,12 +29,7 @@ bool WaitFor(const std::function<bool()>& condition) {
 }
 
 std::wstring Wide(const std::string& utf8) {
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
-                        length);
-    return wide;
+    return kelo::system::WideFromUtf8(utf8);
 }
 
 // The stand-in process with its windows, ended when this goes.
