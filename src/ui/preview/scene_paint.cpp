@@ -139,6 +139,9 @@ void ScenePaint::Paint(QPainter& painter, const render::Frame& frame, const QRec
         painter.setBrush(ink);
         painter.drawPath(arrows_);
     }
+    // Marks and texts keep a size of their own on screen: they are placed in
+    // view pixels, through the frame, not through the painter's transform.
+    painter.resetTransform();
     PaintMarks(painter, frame, view, ink);
     PaintTexts(painter, frame, view, textInk);
     painter.restore();

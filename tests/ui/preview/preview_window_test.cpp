@@ -190,6 +190,37 @@ TEST_F(PreviewTest, ZoomsToFitByDefaultAndAboutThePointer) {
     EXPECT_TRUE(canvas.Fitted());
 }
 
+TEST_F(PreviewTest, MarksAndTextsAreDrawnWhereTheirRecordsPlaceThem) {
+    // Nothing else is drawn near the junction or the text.
+    fakes.clipboard.text = "Line 0 0 1000 0 8 1 0 0\nJunc 500 800\nText \"MMMM\" 100 1000 100 0\n";
+    preview->resize(640, 480);
+    preview->Toggle();
+    PreviewCanvas& canvas = preview->Canvas();
+    QImage image(canvas.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        canvas.PaintPicture(painter, image.rect());
+    }
+    const auto inked = [&](const QRect& area) {
+        int count = 0;
+        for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+            for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right());
+                 ++x)
+                count += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return count;
+    };
+    const render::Point junction = canvas.Frame().Map({500, 800});
+    EXPECT_GT(
+        inked(QRect(static_cast<int>(junction.x) - 2, static_cast<int>(junction.y) - 2, 5, 5)), 0);
+    const render::Point text = canvas.Frame().Map({100, 1000});
+    const int pixels = static_cast<int>(100 * canvas.Frame().scale);
+    ASSERT_GE(pixels, 8);
+    EXPECT_GT(inked(QRect(static_cast<int>(text.x), static_cast<int>(text.y) - pixels, 4 * pixels,
+                          3 * pixels)),
+              10);
+}
+
 TEST_F(PreviewTest, DrawsJunkAndHugeNumbersWithoutFailing) {
     fakes.clipboard.text = std::string("Line 1e999 -1e999 NaN 5 8 1 1e999 1e999\n") +
                            "Arc 0 0 1e999 0 90 0 33281 1e999 1e999\n" +
