@@ -140,18 +140,27 @@ TEST_F(X11HandOver, WaitsTheWholeBoundWhenNobodyTakesTheText) {
     EXPECT_FALSE(answer.isEmpty());
 }
 
-TEST_F(X11Program, SecondKeloEndsAtOnceWhileTheFirstRuns) {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    const std::map<std::string, std::string> env = {
-        {"DISPLAY", SharedServer()->Display()},
+// The environment of a kelo on `display` with its lock in `runtime`.
+std::map<std::string, std::string> KeloEnvironment(const std::string& display,
+                                                   const QTemporaryDir& runtime) {
+    return {
+        {"DISPLAY", display},
         {"QT_QPA_PLATFORM", "xcb"},
         {"XDG_RUNTIME_DIR", runtime.path().toStdString()},
     };
+}
+
+// True once a window titled "Kelo" shows on `display`.
+bool KeloWindowShows(const std::string& display) {
+    return WaitFor([&] { return ClientWindowTitled(display, "Kelo"); }, std::chrono::seconds(60));
+}
+
+TEST_F(X11Program, SecondKeloEndsAtOnceWhileTheFirstRuns) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const auto env = KeloEnvironment(SharedServer()->Display(), runtime);
     ChildProcess first({KELO_APP_PATH}, env);
-    ASSERT_TRUE(WaitFor([&] { return ClientWindowTitled(SharedServer()->Display(), "Kelo"); },
-                        std::chrono::seconds(60)))
-        << "the first kelo showed no window";
+    ASSERT_TRUE(KeloWindowShows(SharedServer()->Display())) << "the first kelo showed no window";
 
     ChildProcess second({KELO_APP_PATH}, env);
     ASSERT_TRUE(WaitFor([&] { return second.Ended(); }, std::chrono::seconds(20)));
@@ -167,20 +176,11 @@ TEST_F(X11Program, AKeloOnAnotherDisplayRunsBesideTheFirst) {
     if (!other.Available()) GTEST_SKIP() << other.Problem();
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
-    std::map<std::string, std::string> env = {
-        {"DISPLAY", SharedServer()->Display()},
-        {"QT_QPA_PLATFORM", "xcb"},
-        {"XDG_RUNTIME_DIR", runtime.path().toStdString()},
-    };
-    ChildProcess first({KELO_APP_PATH}, env);
-    ASSERT_TRUE(WaitFor([&] { return ClientWindowTitled(SharedServer()->Display(), "Kelo"); },
-                        std::chrono::seconds(60)))
-        << "the first kelo showed no window";
+    ChildProcess first({KELO_APP_PATH}, KeloEnvironment(SharedServer()->Display(), runtime));
+    ASSERT_TRUE(KeloWindowShows(SharedServer()->Display())) << "the first kelo showed no window";
 
-    env["DISPLAY"] = other.Display();
-    ChildProcess second({KELO_APP_PATH}, env);
-    EXPECT_TRUE(WaitFor([&] { return ClientWindowTitled(other.Display(), "Kelo"); },
-                        std::chrono::seconds(60)))
+    ChildProcess second({KELO_APP_PATH}, KeloEnvironment(other.Display(), runtime));
+    EXPECT_TRUE(KeloWindowShows(other.Display()))
         << "the kelo on the second display showed no window";
     EXPECT_FALSE(second.Ended());
     second.Stop();
