@@ -49,10 +49,7 @@ void RunRepaint(benchmark::State& bench, const std::string& corpus, bool withUnd
         QApplication::sendEvent(&canvas, &wheel);
     }
     QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : bench) {
-        QPainter painter(&image);
-        canvas.PaintPicture(painter, image.rect());
-    }
+    for (auto _ : bench) canvas.PaintPicture(image);
 }
 
 }  // namespace

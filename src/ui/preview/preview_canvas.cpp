@@ -28,27 +28,43 @@ PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
 void PreviewCanvas::SetPicture(std::shared_ptr<const PreviewPicture> picture) {
     picture_ = std::move(picture);
     if (fitted_) FitToView();
-    update();
+    Redraw();
 }
 
 void PreviewCanvas::FitToView() {
     fitted_ = true;
     frame_ = picture_ ? render::FitFrame(picture_->bounds, width(), height(), render::kFitMargin)
                       : render::Frame{};
-    update();
+    Redraw();
 }
 
-void PreviewCanvas::PaintPicture(QPainter& painter, const QRectF& view) const {
+void PreviewCanvas::PaintPicture(QImage& image) const {
+    const PixelTarget target = PixelTargetOf(image);
+    QPainter painter(&image);
+    const QRectF view(QPointF(0, 0), image.deviceIndependentSize());
     painter.fillRect(view, QColor(render::kBackgroundColour));
     if (!picture_) return;
     painter.setRenderHint(QPainter::Antialiasing);
-    if (picture_->under) picture_->under->Paint(painter, frame_, view, true);
-    picture_->drawing.Paint(painter, frame_, view, false);
+    if (picture_->under) picture_->under->Paint(painter, frame_, view, true, target);
+    picture_->drawing.Paint(painter, frame_, view, false, target);
+}
+
+void PreviewCanvas::Redraw() {
+    viewValid_ = false;
+    update();
 }
 
 void PreviewCanvas::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (!viewValid_ || view_.size() != pixels) {
+        view_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        view_.setDevicePixelRatio(ratio);
+        PaintPicture(view_);
+        viewValid_ = true;
+    }
     QPainter painter(this);
-    PaintPicture(painter, rect());
+    painter.drawImage(QPointF(0, 0), view_);
 }
 
 void PreviewCanvas::resizeEvent(QResizeEvent*) {
@@ -60,7 +76,7 @@ void PreviewCanvas::wheelEvent(QWheelEvent* event) {
     if (notches == 0) return;
     fitted_ = false;
     frame_ = render::ZoomAbout(frame_, ToPoint(event->position()), std::pow(kWheelStep, notches));
-    update();
+    Redraw();
     event->accept();
 }
 
@@ -77,7 +93,7 @@ void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
         dragFrom_ = event->position();
         fitted_ = false;
         frame_ = render::Pan(frame_, moved.x(), moved.y());
-        update();
+        Redraw();
     }
     if (pointerHandler_) pointerHandler_(frame_.Unmap(ToPoint(event->position())));
 }

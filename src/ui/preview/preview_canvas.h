@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 #include <functional>
@@ -31,8 +32,8 @@ class PreviewCanvas final : public QWidget {
         pointerHandler_ = std::move(handler);
     }
 
-    // Paints the picture as the widget does, into any paint device.
-    void PaintPicture(QPainter& painter, const QRectF& view) const;
+    // Paints the picture as the widget shows it into the whole image.
+    void PaintPicture(QImage& image) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,7 +46,14 @@ class PreviewCanvas final : public QWidget {
     void leaveEvent(QEvent* event) override;
 
   private:
+    // The view changed: painted anew on the next paint event.
+    void Redraw();
+
     std::shared_ptr<const PreviewPicture> picture_;
+    // The picture as last painted: a paint event without a change (an
+    // expose, a window moved over it) only copies it.
+    QImage view_;
+    bool viewValid_ = false;
     render::Frame frame_;
     bool fitted_ = true;
     std::optional<QPointF> dragFrom_;

@@ -2,11 +2,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 
+#include "render/pixels.h"
 #include "render/style.h"
 
 namespace kelo::ui {
@@ -54,19 +57,73 @@ QFont TextFont() {
     return font;
 }
 
+// A mark drawn once into a small image and then copied to each place: far
+// quicker than drawing each one. The mark's centre is the middle of pixel
+// (half, half).
+struct Stamp {
+    QImage image;
+    int half = 0;
+};
+
+// Marks larger than this many pixels from centre to edge are capped (only
+// when zoomed in far, where a mark is bigger than its part anyway).
+constexpr int kLargestStampHalf = 64;
+
+template <typename Draw>
+Stamp MakeStamp(double radius, Draw draw) {
+    Stamp stamp;
+    stamp.half = std::min(kLargestStampHalf, static_cast<int>(std::ceil(radius)) + 1);
+    const int side = 2 * stamp.half + 1;
+    stamp.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    stamp.image.fill(Qt::transparent);
+    QPainter painter(&stamp.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double centre = stamp.half + 0.5;
+    draw(painter, QPointF(centre, centre),
+         std::min(radius, static_cast<double>(kLargestStampHalf)));
+    return stamp;
+}
+
+Stamp JunctionStamp(double radius, const QColor& ink) {
+    return MakeStamp(radius, [&](QPainter& painter, QPointF centre, double r) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawEllipse(centre, r, r);
+    });
+}
+
+Stamp PinEndStamp(double radius, const QColor& ink) {
+    return MakeStamp(radius, [&](QPainter& painter, QPointF centre, double r) {
+        painter.setPen(CosmeticPen(ink, 1, render::Dash::Solid));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, r, r);
+    });
+}
+
+Stamp PartOriginStamp(double half, const QColor& ink) {
+    return MakeStamp(half, [&](QPainter& painter, QPointF centre, double r) {
+        const int middle = static_cast<int>(centre.x());
+        const int reach = static_cast<int>(std::round(r));
+        painter.fillRect(middle - reach, middle, 2 * reach + 1, 1, ink);
+        painter.fillRect(middle, middle - reach, 1, 2 * reach + 1, ink);
+    });
+}
+
 }  // namespace
 
 ScenePaint::ScenePaint(const render::Scene& scene) {
     for (const render::Segment& segment : scene.segments) {
-        lines_[static_cast<std::size_t>(segment.stroke) * kDashes +
-               static_cast<std::size_t>(segment.dash)]
+        LineGroup& group = lines_[static_cast<std::size_t>(segment.stroke) * kDashes +
+                                  static_cast<std::size_t>(segment.dash)];
+        (render::IsAxial(segment) ? group.axial : group.slanted)
             .emplace_back(ToQt(segment.from), ToQt(segment.to));
     }
     for (const render::ArcShape& arc : scene.arcs) {
         auto group = std::find_if(arcs_.begin(), arcs_.end(), [&](const ArcGroup& g) {
             return g.dash == arc.dash && g.filled == arc.filled;
         });
-        if (group == arcs_.end()) group = arcs_.insert(arcs_.end(), {{}, arc.dash, arc.filled});
+        if (group == arcs_.end()) group = arcs_.insert(arcs_.end(), {{}, {}, arc.dash, arc.filled});
+        group->arcs.push_back(arc);
         const QRectF box(arc.centre.x - arc.radius, arc.centre.y - arc.radius, 2 * arc.radius,
                          2 * arc.radius);
         if (arc.sweepDegrees >= 360.0) {
@@ -96,45 +153,30 @@ ScenePaint::ScenePaint(const render::Scene& scene) {
     }
 }
 
+PixelTarget PixelTargetOf(QImage& image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || image.devicePixelRatio() != 1 ||
+        image.isNull()) {
+        return {};
+    }
+    return {reinterpret_cast<QRgb*>(image.bits()), image.bytesPerLine() / 4, image.width(),
+            image.height()};
+}
+
 void ScenePaint::Paint(QPainter& painter, const render::Frame& frame, const QRectF& view,
-                       bool faint) const {
+                       bool faint, const PixelTarget& target) const {
     const QColor ink(faint ? render::kUnderColour : render::kInkColour);
     const QColor textInk(faint ? render::kUnderColour : render::kTextColour);
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, shapes_ <= kMostSmoothShapes);
-    painter.setTransform(ToTransform(frame));
-    painter.setBrush(Qt::NoBrush);
-    const bool smooth = shapes_ <= kMostSmoothShapes;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].empty()) continue;
-        const auto stroke = static_cast<render::Stroke>(i / kDashes);
-        const auto dash = static_cast<render::Dash>(i % kDashes);
-        const double width = render::StrokeWidthPixels(stroke);
-        if (smooth || width <= 1) {
-            painter.setPen(CosmeticPen(ink, width, dash));
-            painter.drawLines(lines_[i].data(), static_cast<int>(lines_[i].size()));
-            continue;
-        }
-        // Wide pens are slow on many lines: one-pixel passes, each one pixel
-        // further down and right, widen the horizontal and vertical lines
-        // that wires and buses mostly are; so many lines are drawn at half
-        // their width (buses still twice as wide as wires).
-        painter.setPen(CosmeticPen(ink, 1, dash));
-        const QTransform transform = ToTransform(frame);
-        const int passes = static_cast<int>(width) / 2;
-        for (int pass = 0; pass < passes; ++pass) {
-            const double shift = pass - (passes - 1) / 2.0;
-            painter.setTransform(transform * QTransform::fromTranslate(shift, shift));
-            painter.drawLines(lines_[i].data(), static_cast<int>(lines_[i].size()));
-        }
-        painter.setTransform(transform);
-    }
-    for (const ArcGroup& group : arcs_) {
-        painter.setPen(CosmeticPen(ink, 1, group.dash));
-        painter.setBrush(group.filled ? QBrush(ink) : QBrush(Qt::NoBrush));
-        painter.drawPath(group.path);
+    if (shapes_ <= kMostSmoothShapes) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setTransform(ToTransform(frame));
+        PaintSmoothShapes(painter, ink);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        PaintAliasedShapes(painter, frame, view, ink, target);
     }
     if (!arrows_.isEmpty()) {
+        painter.setTransform(ToTransform(frame));
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
         painter.drawPath(arrows_);
@@ -147,38 +189,138 @@ void ScenePaint::Paint(QPainter& painter, const render::Frame& frame, const QRec
     painter.restore();
 }
 
+void ScenePaint::PaintSmoothShapes(QPainter& painter, const QColor& ink) const {
+    painter.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const auto stroke = static_cast<render::Stroke>(i / kDashes);
+        const auto dash = static_cast<render::Dash>(i % kDashes);
+        painter.setPen(CosmeticPen(ink, render::StrokeWidthPixels(stroke), dash));
+        for (const std::vector<QLineF>* lines : {&lines_[i].axial, &lines_[i].slanted}) {
+            if (!lines->empty()) painter.drawLines(lines->data(), static_cast<int>(lines->size()));
+        }
+    }
+    for (const ArcGroup& group : arcs_) {
+        painter.setPen(CosmeticPen(ink, 1, group.dash));
+        painter.setBrush(group.filled ? QBrush(ink) : QBrush(Qt::NoBrush));
+        painter.drawPath(group.path);
+    }
+}
+
+void ScenePaint::PaintAliasedShapes(QPainter& painter, const render::Frame& frame,
+                                    const QRectF& view, const QColor& ink,
+                                    const PixelTarget& target) const {
+    render::PixelArea area{static_cast<int>(std::ceil(std::clamp(view.right(), 0.0, 1.0e6))),
+                           static_cast<int>(std::ceil(std::clamp(view.bottom(), 0.0, 1.0e6)))};
+    const bool direct = target.pixels != nullptr && painter.deviceTransform().isIdentity();
+    if (direct) area = {std::min(area.width, target.width), std::min(area.height, target.height)};
+    const QRgb colour = ink.rgba();
+    const QTransform transform = ToTransform(frame);
+    std::vector<QRect> rects;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const auto stroke = static_cast<render::Stroke>(i / kDashes);
+        const auto dash = static_cast<render::Dash>(i % kDashes);
+        const double width = render::StrokeWidthPixels(stroke);
+        const LineGroup& group = lines_[i];
+        if (dash == render::Dash::Solid && !group.axial.empty()) {
+            rects.clear();
+            for (const QLineF& line : group.axial) {
+                render::PixelRect r;
+                if (!render::AxialStrokeRect(frame.Map({line.x1(), line.y1()}),
+                                             frame.Map({line.x2(), line.y2()}),
+                                             static_cast<int>(width), area, r)) {
+                    continue;
+                }
+                if (direct) {
+                    for (int y = r.y; y < r.y + r.height; ++y) {
+                        std::fill_n(target.pixels + y * target.stride + r.x, r.width, colour);
+                    }
+                } else {
+                    rects.emplace_back(r.x, r.y, r.width, r.height);
+                }
+            }
+            painter.resetTransform();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ink);
+            painter.drawRects(rects.data(), static_cast<int>(rects.size()));
+        }
+        painter.setBrush(Qt::NoBrush);
+        for (const std::vector<QLineF>* lines : {&group.axial, &group.slanted}) {
+            if (lines->empty() || (dash == render::Dash::Solid && lines == &group.axial)) continue;
+            // Wide pens are slow on many lines: one-pixel passes, each one
+            // pixel further down and right, widen the lines; so they are
+            // drawn at half their width (buses still twice as wide as wires).
+            painter.setPen(CosmeticPen(ink, 1, dash));
+            const int passes = std::max(1, static_cast<int>(width) / 2);
+            for (int pass = 0; pass < passes; ++pass) {
+                const double shift = pass - (passes - 1) / 2.0;
+                painter.setTransform(transform * QTransform::fromTranslate(shift, shift));
+                painter.drawLines(lines->data(), static_cast<int>(lines->size()));
+            }
+        }
+    }
+    std::vector<QPoint> points;
+    for (const ArcGroup& group : arcs_) {
+        painter.setPen(CosmeticPen(ink, 1, group.dash));
+        painter.setBrush(group.filled ? QBrush(ink) : QBrush(Qt::NoBrush));
+        if (group.filled || group.dash != render::Dash::Solid) {
+            painter.setTransform(transform);
+            painter.drawPath(group.path);
+            continue;
+        }
+        // Plain outlines as pixel runs; one too long for that (zoomed far
+        // in) is stroked by the painter, which clips it.
+        std::vector<render::PixelPoint> pixels;
+        QPainterPath large;
+        for (const render::ArcShape& arc : group.arcs) {
+            if (!render::AppendArcPixels(frame.Map(arc.centre), arc.radius * frame.scale,
+                                         arc.startDegrees, arc.sweepDegrees, area, pixels)) {
+                const QRectF box(arc.centre.x - arc.radius, arc.centre.y - arc.radius,
+                                 2 * arc.radius, 2 * arc.radius);
+                large.arcMoveTo(box, arc.startDegrees);
+                large.arcTo(box, arc.startDegrees, arc.sweepDegrees);
+            }
+        }
+        if (direct) {
+            for (const render::PixelPoint& p : pixels) {
+                target.pixels[p.y * target.stride + p.x] = colour;
+            }
+        } else {
+            points.clear();
+            points.reserve(pixels.size());
+            for (const render::PixelPoint& p : pixels) points.emplace_back(p.x, p.y);
+            painter.resetTransform();
+            painter.drawPoints(points.data(), static_cast<int>(points.size()));
+        }
+        if (!large.isEmpty()) {
+            painter.setTransform(transform);
+            painter.drawPath(large);
+        }
+    }
+}
+
 void ScenePaint::PaintMarks(QPainter& painter, const render::Frame& frame, const QRectF& view,
                             const QColor& ink) const {
     if (marks_.empty()) return;
-    const double junction =
-        std::max(render::kJunctionRadius * frame.scale, render::kMinJunctionPixels);
-    const double pinEnd = std::max(render::kPinEndRadius * frame.scale, render::kMinPinEndPixels);
-    const double cross =
-        std::max(render::kPartOriginHalf * frame.scale, render::kMinPartOriginPixels);
-    const QRectF near = view.adjusted(-cross, -cross, cross, cross);
-    std::vector<QLineF> crosses;
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
+    const std::array<Stamp, 3> stamps = {
+        JunctionStamp(std::max(render::kJunctionRadius * frame.scale, render::kMinJunctionPixels),
+                      ink),
+        PinEndStamp(std::max(render::kPinEndRadius * frame.scale, render::kMinPinEndPixels), ink),
+        PartOriginStamp(
+            std::max(render::kPartOriginHalf * frame.scale, render::kMinPartOriginPixels), ink),
+    };
     for (const render::Mark& mark : marks_) {
-        if (mark.kind != render::MarkKind::Junction) continue;
-        const QPointF at = ToQt(frame.Map(mark.at));
-        if (near.contains(at)) painter.drawEllipse(at, junction, junction);
-    }
-    painter.setPen(CosmeticPen(ink, 1, render::Dash::Solid));
-    painter.setBrush(Qt::NoBrush);
-    for (const render::Mark& mark : marks_) {
-        const QPointF at = ToQt(frame.Map(mark.at));
-        if (mark.kind == render::MarkKind::Junction || !near.contains(at)) continue;
-        if (mark.kind == render::MarkKind::PinEnd) {
-            painter.drawEllipse(at, pinEnd, pinEnd);
-        } else {
-            crosses.emplace_back(at.x() - cross, at.y(), at.x() + cross, at.y());
-            crosses.emplace_back(at.x(), at.y() - cross, at.x(), at.y() + cross);
+        const Stamp& stamp = stamps[static_cast<std::size_t>(mark.kind)];
+        const render::Point at = frame.Map(mark.at);
+        const double reach = stamp.half + 1;
+        if (!(at.x > view.left() - reach && at.x < view.right() + reach &&
+              at.y > view.top() - reach && at.y < view.bottom() + reach)) {
+            continue;
         }
+        // Within reach of the view, so the pixel fits an int.
+        painter.drawImage(QPoint(static_cast<int>(std::floor(at.x)) - stamp.half,
+                                 static_cast<int>(std::floor(at.y)) - stamp.half),
+                          stamp.image);
     }
-    if (!crosses.empty()) painter.drawLines(crosses.data(), static_cast<int>(crosses.size()));
-    painter.restore();
 }
 
 void ScenePaint::PaintTexts(QPainter& painter, const render::Frame& frame, const QRectF& view,

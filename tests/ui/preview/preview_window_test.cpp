@@ -198,10 +198,7 @@ TEST_F(PreviewTest, MarksAndTextsAreDrawnWhereTheirRecordsPlaceThem) {
     PreviewCanvas& canvas = preview->Canvas();
     QImage image(canvas.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        canvas.PaintPicture(painter, image.rect());
-    }
+    canvas.PaintPicture(image);
     const auto inked = [&](const QRect& area) {
         int count = 0;
         for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
@@ -231,10 +228,54 @@ TEST_F(PreviewTest, DrawsJunkAndHugeNumbersWithoutFailing) {
         QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), {}, {0, factor >= 1 ? 1200 : -1200},
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&preview->Canvas(), &wheel);
-        QPainter painter(&image);
-        preview->Canvas().PaintPicture(painter, image.rect());
+        preview->Canvas().PaintPicture(image);
     }
     EXPECT_EQ(Picture().skipped, 1u);
+}
+
+TEST_F(PreviewTest, ManyShapesAreDrawnAlikeStraightIntoPixelsAndThroughThePainter) {
+    // Enough shapes for the aliased drawing: wires, buses, slanted lines,
+    // arcs and junctions; zoomed in, most of them reach far beyond the view.
+    std::string text;
+    for (int i = 0; i < 6000; ++i) {
+        const std::string x = std::to_string(i * 37 % 4000);
+        const std::string y = std::to_string(i * 53 % 3000);
+        const std::string x2 = std::to_string(i * 37 % 4000 + 120);
+        const std::string y2 = std::to_string(i * 53 % 3000 + 90);
+        text += "Line " + x + " " + y + " " + x2 + " " + y + " 8 0 0 0\n";
+        text += "Line " + x + " " + y + " " + x + " " + y2 + " 24 2 0 0\n";
+        text += "Line " + x + " " + y + " " + x2 + " " + y2 + " 8 1 0 0\n";
+        text += "Arc " + x + " " + y + " 40 30 200 0 1 0 0\n";
+        text += "Junc " + x + " " + y + "\n";
+    }
+    fakes.clipboard.text = text;
+    preview->resize(640, 480);
+    preview->Toggle();
+    PreviewCanvas& canvas = preview->Canvas();
+    // Fitted, zoomed in, and zoomed in as far as it goes.
+    for (const int notches : {0, 8, 400}) {
+        SCOPED_TRACE(notches);
+        QWheelEvent wheel(QPointF(320, 240), QPointF(320, 240), {}, {0, 120 * notches},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        if (notches > 0) QApplication::sendEvent(&canvas, &wheel);
+        QImage direct(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage painted(canvas.size(), QImage::Format_RGB32);
+        canvas.PaintPicture(direct);
+        canvas.PaintPicture(painted);
+        const QImage written = direct.convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        int inked = 0;
+        for (int y = 0; y < written.height(); ++y) {
+            for (int x = 0; x < written.width(); ++x) {
+                differing += written.pixel(x, y) != painted.pixel(x, y) ? 1 : 0;
+                inked += qGray(written.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        if (notches < 400) {
+            EXPECT_GT(inked, 500);
+        }
+    }
 }
 
 TEST_F(PreviewTest, LargeTextsAreBuiltAwayFromTheWindowWithTheBusyPointer) {
