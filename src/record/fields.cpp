@@ -43,23 +43,12 @@ void AppendSplit(FieldList& fields, std::string_view text, bool pad) {
     }
 }
 
-// The rest of a text-kind line after its closing quote: the one character
-// right after the quote is skipped, whatever it is.
-std::string_view AfterClosingQuote(std::string_view text, std::size_t closingQuote) {
-    const std::size_t afterQuote = closingQuote + 1;
-    return text.substr(afterQuote + CharacterLength(text, afterQuote));
-}
-
 FieldList SplitQuoted(std::string_view line, bool pad) {
-    const std::string_view text = TrimBlanks(line);
-    const auto q1 = text.find('"');
-    if (q1 == std::string_view::npos) throw StepFailure("no double quote");
-    const auto qN = text.rfind('"');
+    const TextRecordParts parts = SplitTextRecordParts(line);
     FieldList fields;
-    const std::string_view head = TrimBlanks(text.substr(0, q1));
-    fields.push_back(pad ? Padded(head) : std::string(head));
-    fields.emplace_back(text.substr(q1, qN - q1 + 1));
-    const std::string_view rest = AfterClosingQuote(text, qN);
+    fields.push_back(pad ? Padded(parts.keyword) : std::string(parts.keyword));
+    fields.emplace_back(parts.quoted);
+    const std::string_view rest = parts.rest;
     // A blank at the start of the untrimmed rest stores one empty field.
     if (!rest.empty() && rest.front() == kBlank) {
         fields.push_back(pad ? Padded("") : std::string());
@@ -72,6 +61,16 @@ FieldList SplitQuoted(std::string_view line, bool pad) {
 
 std::size_t PaddingWidth(std::size_t characters) {
     return characters <= 4 ? 5 : characters + 1;
+}
+
+TextRecordParts SplitTextRecordParts(std::string_view line) {
+    const std::string_view text = TrimBlanks(line);
+    const auto q1 = text.find('"');
+    if (q1 == std::string_view::npos) throw StepFailure("no double quote");
+    const auto qN = text.rfind('"');
+    const std::size_t afterQuote = qN + 1;
+    return {TrimBlanks(text.substr(0, q1)), text.substr(q1, qN - q1 + 1),
+            text.substr(afterQuote + CharacterLength(text, afterQuote))};
 }
 
 FieldList SplitFields(std::string_view line) {
@@ -87,15 +86,12 @@ void SplitFieldViews(std::string_view line, FieldViews& views) {
 
 void SplitTextRecordViews(std::string_view line, FieldViews& views) {
     views.clear();
-    const std::string_view text = TrimBlanks(line);
-    const auto q1 = text.find('"');
-    if (q1 == std::string_view::npos) throw StepFailure("no double quote");
-    const auto qN = text.rfind('"');
-    views.push_back(TrimBlanks(text.substr(0, q1)));
-    views.push_back(text.substr(q1, qN - q1 + 1));
+    const TextRecordParts parts = SplitTextRecordParts(line);
+    views.push_back(parts.keyword);
+    views.push_back(parts.quoted);
     // Empty fields after the quoted text are dropped, so only the non-empty
     // ones of the rest are kept.
-    ForEachField(AfterClosingQuote(text, qN), [&](std::string_view field) {
+    ForEachField(parts.rest, [&](std::string_view field) {
         if (!field.empty()) views.push_back(field);
     });
 }
@@ -139,13 +135,10 @@ void SplitFieldHead(std::string_view line, FieldHead& head) {
 void SplitTextRecordHead(std::string_view line, FieldHead& head) {
     head.count = 0;
     head.rest = {};
-    const std::string_view text = TrimBlanks(line);
-    const auto q1 = text.find('"');
-    if (q1 == std::string_view::npos) throw StepFailure("no double quote");
-    const auto qN = text.rfind('"');
-    head.fields[head.count++] = TrimBlanks(text.substr(0, q1));
-    head.fields[head.count++] = text.substr(q1, qN - q1 + 1);
-    FillHead(AfterClosingQuote(text, qN), head);
+    const TextRecordParts parts = SplitTextRecordParts(line);
+    head.fields[head.count++] = parts.keyword;
+    head.fields[head.count++] = parts.quoted;
+    FillHead(parts.rest, head);
 }
 
 void AppendSingleBlanked(std::string& out, std::string_view text) {

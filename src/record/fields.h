@@ -34,6 +34,18 @@ using FieldViews = std::vector<std::string_view>;
 // text but the last padded (an empty field becomes five blanks).
 [[nodiscard]] FieldList SplitFieldsQuoted(std::string_view line);
 
+// The pieces of a text-kind line that its splitters number: the text before
+// the first double quote (trimmed), the quoted text from the first to the
+// last double quote, and the rest, which starts one character after the
+// closing quote, whatever that character is. Throws StepFailure when the
+// line holds no double quote.
+struct TextRecordParts {
+    std::string_view keyword;
+    std::string_view quoted;
+    std::string_view rest;
+};
+[[nodiscard]] TextRecordParts SplitTextRecordParts(std::string_view line);
+
 // SplitFields as views into `line`, written to `views` (cleared first).
 void SplitFieldViews(std::string_view line, FieldViews& views);
 

@@ -1,55 +1,76 @@
 #include "record/normalize.h"
 
-#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace kelo {
 namespace {
 
-// The first step's character for each byte: tabs and CRs become blanks.
-constexpr auto kFirstStep = [] {
-    std::array<char, 256> mapped{};
-    for (std::size_t c = 0; c < mapped.size(); ++c) {
-        mapped[c] = static_cast<char>(static_cast<unsigned char>(c));
-    }
-    mapped['\t'] = ' ';
-    mapped['\r'] = ' ';
-    return mapped;
-}();
+// The words below are read lowest address first.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// The high bit of each byte of `word` that equals `byte` (exact for the
+// lowest such byte; bytes above it may be marked wrongly).
+constexpr std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte) {
+    const std::uint64_t diff = word ^ (kOnes * byte);
+    return (diff - kOnes) & ~diff & kHighs;
+}
 
 }  // namespace
 
 std::string NormalizeRecordText(std::string_view text) {
-    // One pass over the text. Each character of the first step's result goes
-    // straight to the second step, which holds back a run of blanks until it
-    // knows whether an LF follows it. Neither step makes the text longer, so
-    // the result is written into room of the input's size, filled with blanks
-    // beforehand: held blanks that stay are then skipped over, not written.
+    // Only tabs, CRs and LFs start work: everything between them is copied as
+    // it stands, eight bytes at a time. Tabs and CRs become blanks; at an LF
+    // the blanks written directly before it are taken back, and a second LF
+    // right after it becomes a blank. Neither step makes the text longer, so
+    // the result is written into room of the input's size, never ahead of
+    // the input: a word copied whole always fits.
     std::string cleaned(text.size(), ' ');
-    char* out = cleaned.data();
-    std::size_t blanks = 0;
-    const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = kFirstStep[static_cast<unsigned char>(text[i])];
-        if (c == '\n') {
-            blanks = 0;
-            *out++ = '\n';
-            // A pair LF LF becomes LF and a blank.
-            if (i + 1 < size && text[i + 1] == '\n') {
-                ++i;
-                blanks = 1;
-            }
+    char* const begin = cleaned.data();
+    char* out = begin;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const auto special = [&] {
+        const char c = *p++;
+        if (c != '\n') {
+            *out++ = ' ';
+            return;
+        }
+        while (out != begin && out[-1] == ' ') --out;
+        *out++ = '\n';
+        if (p != end && *p == '\n') {
+            *out++ = ' ';
+            ++p;
+        }
+    };
+    while (end - p >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        std::memcpy(out, &word, sizeof word);
+        const std::uint64_t marks =
+            BytesEqual(word, '\t') | BytesEqual(word, '\r') | BytesEqual(word, '\n');
+        if (marks == 0) {
+            p += 8;
+            out += 8;
             continue;
         }
-        // Without branches: a blank is held (written in place, not counted
-        // yet); any other character first lets the held blanks stand.
-        const bool blank = c == ' ';
-        out += blank ? 0 : blanks;
-        blanks = blank ? blanks + 1 : 0;
-        *out = c;
-        out += blank ? 0 : 1;
+        const auto before = static_cast<std::size_t>(std::countr_zero(marks) / 8);
+        p += before;
+        out += before;
+        special();
     }
-    out += blanks;
-    cleaned.resize(static_cast<std::size_t>(out - cleaned.data()));
+    while (p != end) {
+        if (*p == '\t' || *p == '\r' || *p == '\n') {
+            special();
+        } else {
+            *out++ = *p++;
+        }
+    }
+    cleaned.resize(static_cast<std::size_t>(out - begin));
     return cleaned;
 }
 

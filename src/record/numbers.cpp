@@ -149,52 +149,12 @@ double StrictNumber(std::string_view text) {
     return number.value;
 }
 
-namespace {
-
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-std::size_t DigitCount(unsigned long long value) {
-    std::size_t count = 1;
-    for (; value >= 10000; value /= 10000) count += 4;
-    return count + (value >= 10) + (value >= 100) + (value >= 1000);
-}
-
-// Writes the digits of `value`, two at a time from the last.
-char* PutDigits(char* out, unsigned long long value) {
-    char* const end = out + DigitCount(value);
-    char* p = end;
-    while (value >= 100) {
-        const auto pair = static_cast<std::size_t>(value % 100) * 2;
-        value /= 100;
-        p -= 2;
-        p[0] = kDigitPairs[pair];
-        p[1] = kDigitPairs[pair + 1];
-    }
-    if (value >= 10) {
-        const auto pair = static_cast<std::size_t>(value) * 2;
-        p[-2] = kDigitPairs[pair];
-        p[-1] = kDigitPairs[pair + 1];
-    } else {
-        p[-1] = static_cast<char>('0' + value);
-    }
-    return end;
-}
-
-}  // namespace
-
 char* PutNumberText(char* out, double value) {
     if (!std::isfinite(value)) throw StepFailure("number cannot be written");
     if (std::fabs(value) < 1e15) {
         const auto whole = static_cast<long long>(value);
-        if (static_cast<double>(whole) == value) {
-            // Whole numbers, the common case.
-            const auto magnitude = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
-            if (whole < 0) *out++ = '-';
-            return PutDigits(out, magnitude);
-        }
+        // Whole numbers, the common case.
+        if (static_cast<double>(whole) == value) return PutWholeNumber(out, whole);
     }
     const std::string text = NumberText(value);
     return std::copy(text.begin(), text.end(), out);

@@ -35,6 +35,10 @@ inline constexpr std::size_t kNumberTextRoom = 32;
 // bytes, and returns the end of what it wrote; the same failures.
 [[nodiscard]] char* PutNumberText(char* out, double value);
 
+// PutNumberText of a whole value below 10^15 in magnitude, the common field:
+// its digits, two at a time from the last, after a "-" when negative.
+[[nodiscard]] inline char* PutWholeNumber(char* out, long long value);
+
 // The largest whole number not above value + 0.5 (halves go up).
 [[nodiscard]] double RoundHalfUp(double value);
 
@@ -60,6 +64,41 @@ namespace detail {
 // LeadingNumber of the text from `start` (after its blanks) by the full scan.
 [[nodiscard]] double ScanLeadingNumber(std::string_view text, std::size_t start);
 }  // namespace detail
+
+namespace detail {
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+inline std::size_t DigitCount(unsigned long long value) {
+    std::size_t count = 1;
+    for (; value >= 10000; value /= 10000) count += 4;
+    return count + (value >= 10) + (value >= 100) + (value >= 1000);
+}
+}  // namespace detail
+
+inline char* PutWholeNumber(char* out, long long value) {
+    if (value < 0) *out++ = '-';
+    auto magnitude = static_cast<unsigned long long>(value < 0 ? -value : value);
+    char* const end = out + detail::DigitCount(magnitude);
+    char* p = end;
+    while (magnitude >= 100) {
+        const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
+        magnitude /= 100;
+        p -= 2;
+        p[0] = detail::kDigitPairs[pair];
+        p[1] = detail::kDigitPairs[pair + 1];
+    }
+    if (magnitude >= 10) {
+        const auto pair = static_cast<std::size_t>(magnitude) * 2;
+        p[-2] = detail::kDigitPairs[pair];
+        p[-1] = detail::kDigitPairs[pair + 1];
+    } else {
+        p[-1] = static_cast<char>('0' + magnitude);
+    }
+    return end;
+}
 
 inline double LeadingNumber(std::string_view text) {
     std::size_t i = 0;

@@ -19,22 +19,53 @@ std::string_view KeywordText(RecordKind kind) {
 }
 
 bool HasRecordKind(std::string_view line, RecordKind kind) {
-    const auto start = line.find_first_not_of(kBlank);
-    if (start == std::string_view::npos) return false;
-    return line.substr(start).starts_with(KeywordText(kind));
+    return LeadingRecordKind(line) == kind;
 }
 
-std::optional<RecordKind> FindRecordKind(std::string_view line, std::span<const RecordKind> order) {
+std::optional<RecordKind> LeadingRecordKind(std::string_view line) {
     std::size_t start = 0;
     while (start < line.size() && line[start] == kBlank) ++start;
     const std::string_view rest = line.substr(start);
     if (rest.empty()) return std::nullopt;
-    for (const RecordKind kind : order) {
-        const std::string_view keyword = KeywordText(kind);
-        if (rest.front() != keyword.front() || rest.size() < keyword.size()) continue;
-        std::size_t k = 1;
-        while (k < keyword.size() && rest[k] == keyword[k]) ++k;
-        if (k == keyword.size()) return kind;
+    // No keyword text begins another ("Part " and "PartEnd" part at their
+    // fifth character), so the first character leaves at most three
+    // candidates, and at most one of them matches.
+    const auto kindIf = [rest](RecordKind kind) -> std::optional<RecordKind> {
+        if (rest.starts_with(KeywordText(kind))) return kind;
+        return std::nullopt;
+    };
+    switch (rest.front()) {
+        case 'P':
+            if (const auto part = kindIf(RecordKind::Part)) return part;
+            if (const auto partEnd = kindIf(RecordKind::PartEnd)) return partEnd;
+            return kindIf(RecordKind::Pin);
+        case 'N':
+            if (const auto no = kindIf(RecordKind::No)) return no;
+            return kindIf(RecordKind::Name);
+        case 'L':
+            return kindIf(RecordKind::Line);
+        case 'A':
+            return kindIf(RecordKind::Arc);
+        case 'J':
+            return kindIf(RecordKind::Junc);
+        case 'R':
+            return kindIf(RecordKind::Ref);
+        case 'V':
+            return kindIf(RecordKind::Val);
+        case 'T':
+            return kindIf(RecordKind::Text);
+        case 'F':
+            return kindIf(RecordKind::Font);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<RecordKind> FindRecordKind(std::string_view line, std::span<const RecordKind> order) {
+    const auto kind = LeadingRecordKind(line);
+    if (!kind) return std::nullopt;
+    for (const RecordKind wanted : order) {
+        if (wanted == *kind) return kind;
     }
     return std::nullopt;
 }

@@ -17,6 +17,10 @@ enum class RecordKind { Part, PartEnd, Line, Arc, Pin, Junc, No, Name, Ref, Val,
 // text. Text inside a quoted field therefore never decides a line's kind.
 [[nodiscard]] bool HasRecordKind(std::string_view line, RecordKind kind);
 
+// The kind whose keyword text the line begins with (after leading blanks), or
+// nothing. No keyword text begins another, so a line has at most one.
+[[nodiscard]] std::optional<RecordKind> LeadingRecordKind(std::string_view line);
+
 // The first kind of `order` whose keyword text the line begins with (after
 // leading blanks), or nothing.
 [[nodiscard]] std::optional<RecordKind> FindRecordKind(std::string_view line,

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
+#include <cstring>
+#include <initializer_list>
 
 #include "record/failure.h"
 #include "record/fields.h"
@@ -14,69 +15,148 @@
 namespace kelo {
 namespace {
 
-constexpr RecordKind kDispatchOrder[] = {
-    RecordKind::Part, RecordKind::Line, RecordKind::Arc, RecordKind::Pin,  RecordKind::No,
-    RecordKind::Name, RecordKind::Ref,  RecordKind::Val, RecordKind::Text, RecordKind::Junc,
+// What a scaling routine does to the fields of its record: bit k of a mask
+// stands for field k.
+struct RoutineColumns {
+    std::uint32_t checked = 0;  // scaled and range-checked
+    std::uint32_t capped = 0;   // scaled, then kept at most 255
+    std::uint32_t sized = 0;    // the text size
+    std::size_t lastRead = 0;   // the highest field read: a shorter record fails
 };
 
-// The per-kind table of the geometry records: range-checked columns, then
-// columns scaled and kept at most 255.
-struct GeometryColumns {
-    std::span<const std::size_t> checked;
-    std::span<const std::size_t> capped;
-};
+constexpr std::uint32_t Fields(std::initializer_list<std::size_t> indices) {
+    std::uint32_t mask = 0;
+    for (const std::size_t k : indices) mask |= std::uint32_t{1} << k;
+    return mask;
+}
 
-constexpr std::size_t kPartChecked[] = {1, 2, 3, 4, 5, 6};
-constexpr std::size_t kLineChecked[] = {1, 2, 3, 4};
-constexpr std::size_t kLineCapped[] = {7, 8};
-constexpr std::size_t kArcChecked[] = {1, 2, 3};
-constexpr std::size_t kArcCapped[] = {8, 9};
-constexpr std::size_t kPinChecked[] = {1, 2, 3, 4};
-constexpr std::size_t kJuncChecked[] = {1, 2};
-constexpr std::size_t kTextChecked[] = {2, 3};
+constexpr RoutineColumns kPartColumns{Fields({1, 2, 3, 4, 5, 6}), 0, 0, 6};
+constexpr RoutineColumns kLineColumns{Fields({1, 2, 3, 4}), Fields({7, 8}), 0, 8};
+constexpr RoutineColumns kArcColumns{Fields({1, 2, 3}), Fields({8, 9}), 0, 9};
+constexpr RoutineColumns kPinColumns{Fields({1, 2, 3, 4}), 0, 0, 4};
+constexpr RoutineColumns kJuncColumns{Fields({1, 2}), 0, 0, 2};
+constexpr RoutineColumns kTextColumns{Fields({2, 3}), 0, Fields({4}), 4};
 
-// The fields a routine rewrote, by field index, with their new values. The
-// line is written once at the end, from the views and these values.
-class Rewrites {
+// The most bytes a record's line grows by: its rewritten numbers.
+constexpr std::size_t kRewrittenRoom = 10 * kNumberTextRoom;
+
+// The conversion's arithmetic on single fields, each written as it is scaled.
+class FieldScaler {
   public:
-    static constexpr std::size_t kMaxIndex = 9;
+    FieldScaler(const ConversionOptions& options, ConversionState& state)
+        : options_(options),
+          state_(state),
+          factor_(static_cast<double>(state.scaleFactor)),
+          addend_(static_cast<double>(state.roundingAddend)),
+          pinLength_(options.pinLengthGiven ? LeadingNumber(options.pinLengthText) : 0.0) {}
 
-    void Set(std::size_t index, double value) {
-        value_[index] = value;
-        set_[index] = true;
+    [[nodiscard]] bool PinLengthGiven() const { return options_.pinLengthGiven; }
+    [[nodiscard]] double PinLength() const { return pinLength_; }
+
+    // ScaleField with the range check; the value is also kept in `value`.
+    char* PutChecked(char* out, std::string_view field, double& value) {
+        value = Scaled(field);
+        // A whole value: the 32-bit conversion only checks its range.
+        if (!(value >= -2147483648.0 && value <= 2147483647.0)) throw StepFailure("overflow");
+        const auto whole = static_cast<std::int32_t>(value);
+        CheckRange(whole, state_);
+        return PutWholeNumber(out, whole);
     }
-    [[nodiscard]] double Value(std::size_t index) const { return value_[index]; }
-    [[nodiscard]] bool IsSet(std::size_t index) const { return index <= kMaxIndex && set_[index]; }
+
+    // ScaleField without the range check, then kept at most 255.
+    char* PutCapped(char* out, std::string_view field) const {
+        const double value = Scaled(field);
+        return PutNumberText(out, value > 255 ? 255.0 : value);
+    }
+
+    // The size of a text record: the size box's number when the size is
+    // given, otherwise the size scaled; never negative.
+    char* PutSize(char* out, std::string_view field, bool freeText) const {
+        const bool given = freeText ? options_.freeTextSizeGiven : options_.partTextSizeGiven;
+        const double size =
+            given ? StrictNumber(freeText ? options_.freeTextSizeText : options_.partTextSizeText)
+                  : LeadingNumber(field) * factor_ + addend_;
+        return PutNumberText(out, std::fabs(std::floor(size)));
+    }
 
   private:
-    std::array<double, kMaxIndex + 1> value_{};
-    std::array<bool, kMaxIndex + 1> set_{};
+    // floor(value * scaleFactor + roundingAddend); throws when the result
+    // cannot be written.
+    [[nodiscard]] double Scaled(std::string_view field) const {
+        const double scaled = std::floor(LeadingNumber(field) * factor_ + addend_);
+        if (!std::isfinite(scaled)) throw StepFailure("number cannot be written");
+        return scaled;
+    }
+
+    const ConversionOptions& options_;
+    ConversionState& state_;
+    double factor_;
+    double addend_;
+    double pinLength_;
 };
 
-// The scaled value of a field: floor(value * scaleFactor + roundingAddend);
-// throws when the result cannot be written.
-double ScaledValue(std::string_view field, const ConversionState& state) {
-    const double scaled = std::floor(LeadingNumber(field) * static_cast<double>(state.scaleFactor) +
-                                     static_cast<double>(state.roundingAddend));
-    if (!std::isfinite(scaled)) throw StepFailure("number cannot be written");
-    return scaled;
+char* PutBytes(char* out, std::string_view bytes) {
+    std::memcpy(out, bytes.data(), bytes.size());
+    return out + bytes.size();
 }
 
-void ScaleCheckedColumns(const FieldHead& head, std::span<const std::size_t> columns,
-                         Rewrites& rewrites, ConversionState& state) {
-    for (const std::size_t k : columns) {
-        const double scaled = ScaledValue(head.At(k), state);
-        CheckRange(ToInt32(scaled), state);
-        rewrites.Set(k, scaled);
+// The pin length rule, once the end points (fields 1 to 4) are scaled and
+// written: the second end point lands at distance L from the first along the
+// pin's axis, on the side where it lay. The end points are whole 32-bit
+// values, so equal texts are equal values. Fields 3 and 4 are written again
+// from `secondEnd`, where field 3 begins.
+char* PutPinLength(char* secondEnd, const std::array<double, 5>& points, double length) {
+    const auto moved = [length](double from, double to) {
+        return to > from ? from + length : from - length;
+    };
+    double x2 = points[3];
+    double y2 = points[4];
+    if (points[1] == points[3]) {
+        y2 = moved(points[2], points[4]);
+    } else if (points[2] == points[4]) {
+        x2 = moved(points[1], points[3]);
     }
+    char* out = PutNumberText(secondEnd, x2);
+    *out++ = kBlank;
+    return PutNumberText(out, y2);
 }
 
-void ScaleCappedColumns(const FieldHead& head, std::span<const std::size_t> columns,
-                        Rewrites& rewrites, const ConversionState& state) {
-    for (const std::size_t k : columns) {
-        const double scaled = ScaledValue(head.At(k), state);
-        rewrites.Set(k, scaled > 255 ? 255.0 : scaled);
+// Writes the blank-separated fields of `text`, numbered from `index`, each
+// after one blank, the routine's fields rewritten as they are met: one pass
+// that splits, scales and joins. With the pin length given, fields 3 and 4
+// are written again by the pin length rule once field 4 is known. Throws
+// StepFailure when the record has no field `columns.lastRead`.
+char* PutFields(char* out, std::string_view text, std::size_t index, const RoutineColumns& columns,
+                FieldScaler& scaler, bool freeText = false, bool pinRule = false) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::array<double, 5> points{};  // the pin's end points, fields 1 to 4
+    char* pinSecondEnd = nullptr;    // where field 3 was written
+    while (true) {
+        while (p != end && *p == kBlank) ++p;
+        if (p == end) break;
+        const char* const start = p;
+        while (p != end && *p != kBlank) ++p;
+        const std::string_view field(start, static_cast<std::size_t>(p - start));
+        *out++ = kBlank;
+        const std::uint32_t bit = index < 32 ? std::uint32_t{1} << index : 0;
+        if ((columns.checked & bit) != 0) {
+            if (index == 3) pinSecondEnd = out;
+            double value = 0;
+            out = scaler.PutChecked(out, field, value);
+            if (index < points.size()) points[index] = value;
+            if (pinRule && index == 4) out = PutPinLength(pinSecondEnd, points, scaler.PinLength());
+        } else if ((columns.capped & bit) != 0) {
+            out = scaler.PutCapped(out, field);
+        } else if ((columns.sized & bit) != 0) {
+            out = scaler.PutSize(out, field, freeText);
+        } else {
+            out = PutBytes(out, field);
+        }
+        ++index;
     }
+    if (index <= columns.lastRead) throw StepFailure("missing field");
+    return out;
 }
 
 // The converted text, written through a pointer into a buffer that grows
@@ -89,7 +169,7 @@ class TextBuffer {
     explicit TextBuffer(std::size_t expected) { text_.reserve(expected); }
 
     [[nodiscard]] char* RoomFor(std::string_view line) {
-        const std::size_t room = line.size() + 2 + (Rewrites::kMaxIndex + 1) * kNumberTextRoom;
+        const std::size_t room = line.size() + 2 + kRewrittenRoom;
         if (text_.size() - used_ < room) {
             constexpr std::size_t kStep = std::size_t{1} << 20;
             const std::size_t wanted = used_ + room;
@@ -110,77 +190,53 @@ class TextBuffer {
     std::size_t used_ = 0;
 };
 
-char* PutBytes(char* out, std::string_view bytes) {
-    for (const char c : bytes) *out++ = c;
-    return out;
-}
-
-// The fields joined with single blanks, rewritten ones in their new form.
-char* PutFields(char* out, const FieldHead& head, const Rewrites& rewrites) {
-    for (std::size_t i = 0; i < head.count; ++i) {
-        if (i != 0) *out++ = kBlank;
-        out = rewrites.IsSet(i) ? PutNumberText(out, rewrites.Value(i))
-                                : PutBytes(out, head.fields[i]);
-    }
-    if (!head.rest.empty()) {
-        *out++ = kBlank;
-        // The rest is trimmed: each run of blanks in it becomes one blank.
-        const std::string_view rest = head.rest;
-        for (std::size_t i = 0; i < rest.size(); ++i) {
-            if (rest[i] == kBlank && rest[i - 1] == kBlank) continue;
-            *out++ = rest[i];
-        }
-    }
-    return out;
-}
-
-// The pin length rule: the second end point lands at distance L from the
-// first along the pin's axis, on the side where it lay. The end points are
-// whole 32-bit values here, so equal texts are equal values.
-void ApplyPinLength(Rewrites& rewrites, double length) {
-    const auto moved = [length](double from, double to) {
-        return to > from ? from + length : from - length;
-    };
-    if (rewrites.Value(1) == rewrites.Value(3)) {
-        rewrites.Set(4, moved(rewrites.Value(2), rewrites.Value(4)));
-    } else if (rewrites.Value(2) == rewrites.Value(4)) {
-        rewrites.Set(3, moved(rewrites.Value(1), rewrites.Value(3)));
-    }
-}
-
-char* PutGeometry(char* out, std::string_view line, const GeometryColumns& columns,
-                  ConversionState& state, FieldHead& head,
-                  const ConversionOptions* pinOptions = nullptr) {
+// A geometry record: its keyword, then its fields as the routine rewrites them.
+char* PutGeometry(char* out, std::string_view line, RecordKind kind, const RoutineColumns& columns,
+                  FieldScaler& scaler, ConversionState& state) {
     state.unexpectedLine = false;
-    SplitFieldHead(line, head);
-    Rewrites rewrites;
-    ScaleCheckedColumns(head, columns.checked, rewrites, state);
-    ScaleCappedColumns(head, columns.capped, rewrites, state);
-    if (pinOptions != nullptr && pinOptions->pinLengthGiven) {
-        ApplyPinLength(rewrites, LeadingNumber(pinOptions->pinLengthText));
-    }
-    return PutFields(out, head, rewrites);
+    // The line begins with the keyword text (its blank included) after its
+    // leading blanks.
+    const std::string_view keyword = KeywordText(kind);
+    const std::size_t fieldsStart = line.find_first_not_of(kBlank) + keyword.size();
+    out = PutBytes(out, keyword.substr(0, keyword.size() - 1));
+    return PutFields(out, line.substr(fieldsStart), 1, columns, scaler, false,
+                     kind == RecordKind::Pin && scaler.PinLengthGiven());
 }
 
-// Free Text records take their size choice from the frame "テキスト", the
-// other text kinds from the frame "部品文字".
-char* PutText(char* out, std::string_view line, const ConversionOptions& options,
-              ConversionState& state, FieldHead& head) {
+// A text record. Several blanks after the closing quote read like one. Free
+// Text records take their size choice from the frame "テキスト", the other
+// text kinds from the frame "部品文字".
+char* PutText(char* out, std::string_view line, RecordKind kind, FieldScaler& scaler,
+              ConversionState& state) {
     state.unexpectedLine = false;
-    // Several blanks after the closing quote read like one.
-    SplitTextRecordHead(line, head);
-    Rewrites rewrites;
-    ScaleCheckedColumns(head, kTextChecked, rewrites, state);
-    const std::string_view sizeField = head.At(4);
-    const bool freeText = HasRecordKind(line, RecordKind::Text);
-    const bool sizeGiven = freeText ? options.freeTextSizeGiven : options.partTextSizeGiven;
-    const std::string& sizeText = freeText ? options.freeTextSizeText : options.partTextSizeText;
-    const double size = sizeGiven
-                            ? StrictNumber(sizeText)
-                            : LeadingNumber(sizeField) * static_cast<double>(state.scaleFactor) +
-                                  static_cast<double>(state.roundingAddend);
-    rewrites.Set(4, std::fabs(std::floor(size)));
-    return PutFields(out, head, rewrites);
+    const TextRecordParts parts = SplitTextRecordParts(line);
+    out = PutBytes(out, parts.keyword);
+    *out++ = kBlank;
+    out = PutBytes(out, parts.quoted);
+    return PutFields(out, parts.rest, 2, kTextColumns, scaler, kind == RecordKind::Text);
+}
+
+// A line of a known kind by its routine; PartEnd and Font lines unchanged.
+char* PutRecord(char* out, std::string_view line, RecordKind kind, FieldScaler& scaler,
+                ConversionState& state) {
+    switch (kind) {
+        case RecordKind::Part:
+            return PutGeometry(out, line, kind, kPartColumns, scaler, state);
+        case RecordKind::Line:
+            return PutGeometry(out, line, kind, kLineColumns, scaler, state);
+        case RecordKind::Arc:
+            return PutGeometry(out, line, kind, kArcColumns, scaler, state);
+        case RecordKind::Pin:
+            return PutGeometry(out, line, kind, kPinColumns, scaler, state);
+        case RecordKind::Junc:
+            return PutGeometry(out, line, kind, kJuncColumns, scaler, state);
+        case RecordKind::PartEnd:
+        case RecordKind::Font:
+            state.unexpectedLine = false;
+            return PutBytes(out, line);
+        default:
+            return PutText(out, line, kind, scaler, state);
+    }
 }
 
 bool IsBlankLine(std::string_view line) {
@@ -204,17 +260,20 @@ ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptio
     if (options.rangeCheckReleaseRequested) state.rangeCheckReleased = true;
 
     TextBuffer result(text.size() + text.size() / 8 + 16);
-    FieldHead head;
+    FieldScaler scaler(options, state);
     try {
         std::size_t start = 0;
         bool first = true;
         while (start <= text.size()) {
-            auto end = text.find('\n', start);
-            if (end == std::string_view::npos) end = text.size();
+            const char* const lf = static_cast<const char*>(
+                std::memchr(text.data() + start, '\n', text.size() - start));
+            const std::size_t end =
+                lf == nullptr ? text.size() : static_cast<std::size_t>(lf - text.data());
             std::string_view line = text.substr(start, end - start);
             start = end + 1;
-            if (const auto cr = line.find('\r'); cr != std::string_view::npos) {
-                line = line.substr(0, cr);
+            if (const void* cr = std::memchr(line.data(), '\r', line.size())) {
+                line = line.substr(
+                    0, static_cast<std::size_t>(static_cast<const char*>(cr) - line.data()));
             }
 
             char* out = result.RoomFor(line);
@@ -223,31 +282,8 @@ ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptio
                 *out++ = '\n';
             }
             first = false;
-            if (const auto kind = FindRecordKind(line, kDispatchOrder)) {
-                switch (*kind) {
-                    case RecordKind::Part:
-                        out = PutGeometry(out, line, {kPartChecked, {}}, state, head);
-                        break;
-                    case RecordKind::Line:
-                        out = PutGeometry(out, line, {kLineChecked, kLineCapped}, state, head);
-                        break;
-                    case RecordKind::Arc:
-                        out = PutGeometry(out, line, {kArcChecked, kArcCapped}, state, head);
-                        break;
-                    case RecordKind::Pin:
-                        out = PutGeometry(out, line, {kPinChecked, {}}, state, head, &options);
-                        break;
-                    case RecordKind::Junc:
-                        out = PutGeometry(out, line, {kJuncChecked, {}}, state, head);
-                        break;
-                    default:
-                        out = PutText(out, line, options, state, head);
-                        break;
-                }
-            } else if (HasRecordKind(line, RecordKind::PartEnd) ||
-                       HasRecordKind(line, RecordKind::Font)) {
-                out = PutBytes(out, line);
-                state.unexpectedLine = false;
+            if (const auto kind = LeadingRecordKind(line)) {
+                out = PutRecord(out, line, *kind, scaler, state);
             } else if (IsBlankLine(line)) {
                 state.unexpectedLine = false;
             } else {
