@@ -23,8 +23,8 @@ int RunListCommand(const std::vector<std::string>& args, const CliStreams& strea
         WriteUsage(kListUsage, streams);
         return kExitOk;
     }
-    const std::string input = ReadInput(parsed, streams);
-    WriteResult(ListCoordinates(input), parsed, streams);
+    const InputText input = ReadInputText(parsed, streams);
+    WriteResult(ListCoordinates(input.View()), parsed, streams);
     return kExitOk;
 }
 

@@ -17,17 +17,21 @@ constexpr std::initializer_list<RecordKind> kListingOrder = {
     RecordKind::Ref, RecordKind::Val, RecordKind::Line, RecordKind::Text, RecordKind::Arc,
 };
 
-// The listing line of a record of `kind` (not Part or PartEnd).
-std::string ListRecord(RecordKind kind, std::string_view line) {
+// Appends the listing line of a record of `kind` (not Part or PartEnd).
+void ListRecord(RecordKind kind, std::string_view line, FieldHead& fields, std::string& listing) {
     switch (kind) {
         case RecordKind::Pin:
-            return ListPinRecord(SplitFieldsPadded(line));
+            SplitFieldHead(line, fields);
+            return ListPinRecord(fields, listing);
         case RecordKind::Line:
-            return ListLineRecord(SplitFieldsPadded(line));
+            SplitFieldHead(line, fields);
+            return ListLineRecord(fields, listing);
         case RecordKind::Arc:
-            return ListArcRecord(SplitFieldsPadded(line));
+            SplitFieldHead(line, fields);
+            return ListArcRecord(fields, listing);
         default:
-            return ListTextRecord(DropEmptyFieldsAfterText(SplitFieldsQuoted(line)));
+            SplitTextRecordHead(line, fields);
+            return ListTextRecord(fields, listing);
     }
 }
 
@@ -40,11 +44,14 @@ bool LineLimitApplies(RecordKind kind) {
 
 std::string ListCoordinates(std::string_view clipboardText) {
     std::string listing;
+    FieldHead fields;
+    std::size_t complete = 0;  // the size of the listing's complete lines
     bool seenPart = false;
     std::size_t number = 0;
     std::size_t start = 0;
     try {
         for (; start <= clipboardText.size(); ++number) {
+            complete = listing.size();
             std::size_t end = clipboardText.find('\n', start);
             if (end == std::string_view::npos) end = clipboardText.size();
             std::string_view line = TrimBlanks(clipboardText.substr(start, end - start));
@@ -60,12 +67,14 @@ std::string ListCoordinates(std::string_view clipboardText) {
                 listing += "PartEnd\r\n";
                 if (number >= kLineLimit) break;
             } else {
-                listing += ListRecord(*kind, line);
+                ListRecord(*kind, line, fields, listing);
                 if (LineLimitApplies(*kind) && number >= kLineLimit && !seenPart) break;
             }
         }
     } catch (const StepFailure&) {
-        // A record that cannot be listed ends the listing silently.
+        // A record that cannot be listed ends the listing silently, and adds
+        // nothing of its line.
+        listing.resize(complete);
     }
     return listing;
 }

@@ -12,12 +12,14 @@ namespace kelo {
 // listing silently; the lines before it stay.
 [[nodiscard]] std::string ListCoordinates(std::string_view clipboardText);
 
-// The listing line (with its CR LF) of one record, from its padded field list
-// (SplitFieldsPadded, or SplitFieldsQuoted for the text kinds). Each throws
-// StepFailure when the record lacks a field that its line reads.
-[[nodiscard]] std::string ListPinRecord(const FieldList& fields);
-[[nodiscard]] std::string ListTextRecord(const FieldList& fields);
-[[nodiscard]] std::string ListLineRecord(const FieldList& fields);
-[[nodiscard]] std::string ListArcRecord(FieldList fields);
+// Append the listing line (with its CR LF) of one record to `listing`, from
+// its fields as views (SplitFieldHead, or SplitTextRecordHead for the text
+// kinds); each field is padded as the padded splitters pad it while it is
+// written. Each throws StepFailure when the record lacks a field that its
+// line reads; `listing` may then hold part of the line.
+void ListPinRecord(const FieldHead& fields, std::string& listing);
+void ListTextRecord(const FieldHead& fields, std::string& listing);
+void ListLineRecord(const FieldHead& fields, std::string& listing);
+void ListArcRecord(const FieldHead& fields, std::string& listing);
 
 }  // namespace kelo

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "edit/listing.h"
+#include "record/fields.h"
 #include "record/numbers.h"
 #include "record/text.h"
 
@@ -12,12 +13,21 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// A field as the padded splitters give it: right-aligned with blanks to its
+// padding width. The fields a listing line shows are never the record's last
+// one, the one field that those splitters leave unpadded.
+void AppendPadded(std::string& line, std::string_view field) {
+    const std::size_t count = CharacterCount(field);
+    line.append(PaddingWidth(count) - count, kBlank);
+    line += field;
+}
+
 // "[ X1:" x "][ Y1:" y style coordinates: the label before each field.
-void AppendLabelled(std::string& line, const FieldList& fields,
+void AppendLabelled(std::string& line, const FieldHead& fields,
                     std::initializer_list<std::pair<std::string_view, std::size_t>> parts) {
     for (const auto& [label, index] : parts) {
         line += label;
-        line += FieldAt(fields, index);
+        AppendPadded(line, fields.At(index));
     }
 }
 
@@ -109,67 +119,71 @@ std::string_view ArcDash(std::int32_t style) {
 }
 
 // " 始矢" and " 終矢" for the arrow fields that are not 0.
-void AppendArrows(std::string& line, const FieldList& fields, std::size_t startIndex) {
-    if (LeadingNumber(FieldAt(fields, startIndex)) != 0.0) line += " 始矢";
-    if (LeadingNumber(FieldAt(fields, startIndex + 1)) != 0.0) line += " 終矢";
+void AppendArrows(std::string& line, const FieldHead& fields, std::size_t startIndex) {
+    if (LeadingNumber(fields.At(startIndex)) != 0.0) line += " 始矢";
+    if (LeadingNumber(fields.At(startIndex + 1)) != 0.0) line += " 終矢";
 }
 
-// The field without its first two characters.
-std::string DropTwoCharacters(const std::string& field) {
-    std::size_t pos = CharacterLength(field, 0);
-    pos += CharacterLength(field, pos);
-    return field.substr(pos);
+// The padded field without its first two characters: a field of up to three
+// characters keeps three, right-aligned; a longer one loses its blank and its
+// first character.
+void AppendPaddedLessTwo(std::string& line, std::string_view field) {
+    const std::size_t count = CharacterCount(field);
+    const std::size_t blanks = PaddingWidth(count) - count;
+    if (blanks >= 2) {
+        line.append(blanks - 2, kBlank);
+        line += field;
+    } else {
+        line += field.substr(CharacterLength(field, 0));
+    }
 }
 
 }  // namespace
 
-std::string ListPinRecord(const FieldList& fields) {
-    std::string line = FieldAt(fields, 0);
+void ListPinRecord(const FieldHead& fields, std::string& line) {
+    AppendPadded(line, fields.At(0));
     AppendLabelled(line, fields, {{" [ X1:", 1}, {"][ Y1:", 2}, {"][ X2:", 3}, {"][ Y2:", 4}});
     line += "]";
-    line += PinTypeName(ToInt32(StrictNumber(FieldAt(fields, 5))));
+    line += PinTypeName(ToInt32(StrictNumber(fields.At(5))));
     line += kLineEnd;
-    return line;
 }
 
-std::string ListTextRecord(const FieldList& fields) {
-    std::string line = FieldAt(fields, 0);
+void ListTextRecord(const FieldHead& fields, std::string& line) {
+    AppendPadded(line, fields.At(0));
     AppendLabelled(line, fields, {{" [ X1:", 2}, {"][ Y1:", 3}, {"][Siz:", 4}});
-    const std::int32_t word = ToInt32(LeadingNumber(FieldAt(fields, 5)));
+    const std::int32_t word = ToInt32(LeadingNumber(fields.At(5)));
     line += "][";
     line += HorizontalPlacement(word);
     line += VerticalPlacement(word);
     line += Rotation(word);
     line += "]";
-    line += FieldAt(fields, 1);
+    line += fields.At(1);
     line += kLineEnd;
-    return line;
 }
 
-std::string ListLineRecord(const FieldList& fields) {
-    std::string line = FieldAt(fields, 0);
+void ListLineRecord(const FieldHead& fields, std::string& line) {
+    AppendPadded(line, fields.At(0));
     AppendLabelled(line, fields, {{" [ X1:", 1}, {"][ Y1:", 2}, {"][ X2:", 3}, {"][ Y2:", 4}});
     line += "][";
-    if (LeadingNumber(FieldAt(fields, 5)) == 16.0) line += " 電源 ";
-    line += LineKind(LeadingNumber(FieldAt(fields, 6)));
+    if (LeadingNumber(fields.At(5)) == 16.0) line += " 電源 ";
+    line += LineKind(LeadingNumber(fields.At(6)));
     AppendArrows(line, fields, 7);
     line += "]";
     line += kLineEnd;
-    return line;
 }
 
-std::string ListArcRecord(FieldList fields) {
-    FieldAt(fields, 4) = DropTwoCharacters(FieldAt(fields, 4));
-    FieldAt(fields, 5) = DropTwoCharacters(FieldAt(fields, 5));
-    std::string line = FieldAt(fields, 0);
-    AppendLabelled(line, fields,
-                   {{" [ X1:", 1}, {"][ Y1:", 2}, {"][  r:", 3}, {"][始", 4}, {"°終", 5}});
+void ListArcRecord(const FieldHead& fields, std::string& line) {
+    AppendPadded(line, fields.At(0));
+    AppendLabelled(line, fields, {{" [ X1:", 1}, {"][ Y1:", 2}, {"][  r:", 3}});
+    line += "][始";
+    AppendPaddedLessTwo(line, fields.At(4));
+    line += "°終";
+    AppendPaddedLessTwo(line, fields.At(5));
     line += "°][";
-    line += ArcDash(ToInt32(LeadingNumber(FieldAt(fields, 7))));
+    line += ArcDash(ToInt32(LeadingNumber(fields.At(7))));
     AppendArrows(line, fields, 8);
     line += "]";
     line += kLineEnd;
-    return line;
 }
 
 }  // namespace kelo

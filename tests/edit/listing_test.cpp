@@ -98,6 +98,17 @@ TEST(ListingLinesTest, ArcRecords) {
               "  Arc [ X1:    1][ Y1:    2][  r:   30][始180°終360°][ 一点  始矢 終矢]\r\n");
     EXPECT_EQ(ListCoordinates("Arc 1 2 30 45 270 0 769 0 0\n"),
               "  Arc [ X1:    1][ Y1:    2][  r:   30][始 45°終270°][]\r\n");
+    // Angles of four and more characters lose their blank and first character.
+    EXPECT_EQ(ListCoordinates("Arc 1 2 30 1234 12345 0 0 0 0\n"),
+              "  Arc [ X1:    1][ Y1:    2][  r:   30][始234°終2345°][ 実線 ]\r\n");
+    EXPECT_EQ(ListCoordinates("Arc 1 2 30 角度 -1.5e2 0 0 0 0\n"),
+              "  Arc [ X1:    1][ Y1:    2][  r:   30][始 角度°終1.5e2°][ 実線 ]\r\n");
+}
+
+TEST(ListingLinesTest, PaddingCountsCharactersAndGrowsWithTheField) {
+    // Five characters and more: one blank before; Japanese counts by characters.
+    EXPECT_EQ(ListCoordinates("Line 12345 123456 日本 日本語です 8 1 0 0\n"),
+              " Line [ X1: 12345][ Y1: 123456][ X2:   日本][ Y2: 日本語です][ 実線 ]\r\n");
 }
 
 TEST(ListingTest, PartsKindsAndSkippedLines) {
