@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "codepage/codepage.h"
@@ -13,21 +15,29 @@
 namespace kelo::cli {
 namespace {
 
-// Reads what is left of a stream into one buffer, in large blocks read
-// straight into it.
-std::string ReadAll(std::FILE* file, const std::string& name) {
+// Reads what is left of a stream into one block, in large reads straight
+// into it. The block grows with realloc, which moves a large block by
+// remapping its pages rather than copying them, and nothing is filled
+// before it is read into. Returns the number of bytes read.
+std::size_t ReadAll(std::FILE* file, const std::string& name, InputText::Block& block) {
     constexpr std::size_t kBlock = std::size_t{1} << 20;
-    std::string bytes;
+    system::EnlargePipeBuffer(file);
+    std::size_t capacity = 0;
     std::size_t size = 0;
     while (true) {
-        if (bytes.size() - size < kBlock) bytes.resize(std::max(bytes.size() * 2, size + kBlock));
-        const std::size_t n = std::fread(bytes.data() + size, 1, bytes.size() - size, file);
+        if (capacity - size < kBlock) {
+            capacity = std::max(capacity * 2, size + kBlock);
+            char* grown = static_cast<char*>(std::realloc(block.get(), capacity));
+            if (grown == nullptr) throw std::bad_alloc();
+            static_cast<void>(block.release());
+            block.reset(grown);
+        }
+        const std::size_t n = std::fread(block.get() + size, 1, capacity - size, file);
         size += n;
         if (n == 0 || std::feof(file) || std::ferror(file)) break;
     }
     if (std::ferror(file)) throw UsageError("cannot read " + name);
-    bytes.resize(size);
-    return bytes;
+    return size;
 }
 
 void WriteAll(std::FILE* file, const std::string& bytes) {
@@ -44,14 +54,17 @@ InputText::InputText(InputText&& other) noexcept {
 InputText& InputText::operator=(InputText&& other) noexcept {
     if (this == &other) return *this;
     Release();
-    const bool ownsView = !other.mapped_.Mapped();
+    // Only a view into the string moves to a new place: the read block and
+    // the mapping stay where they are.
+    const char* const ownedBegin = other.owned_.data();
+    const bool inOwned = !other.view_.empty() && other.view_.data() >= ownedBegin &&
+                         other.view_.data() <= ownedBegin + other.owned_.size();
     const std::size_t offset =
-        ownsView && !other.view_.empty()
-            ? static_cast<std::size_t>(other.view_.data() - other.owned_.data())
-            : 0;
+        inOwned ? static_cast<std::size_t>(other.view_.data() - ownedBegin) : 0;
     owned_ = std::move(other.owned_);
+    read_ = std::move(other.read_);
     mapped_ = std::move(other.mapped_);
-    view_ = ownsView ? std::string_view(owned_).substr(offset, other.view_.size()) : other.view_;
+    view_ = inOwned ? std::string_view(owned_).substr(offset, other.view_.size()) : other.view_;
     other.view_ = {};
     return *this;
 }
@@ -60,8 +73,13 @@ InputText::~InputText() {
     Release();
 }
 
+void InputText::FreeBlock::operator()(char* block) const {
+    std::free(block);
+}
+
 void InputText::Release() {
     mapped_ = system::MappedFile();
+    read_.reset();
     view_ = {};
 }
 
@@ -81,8 +99,8 @@ InputText ReadInputText(const ParsedArgs& args, const CliStreams& streams) {
     if (input.mapped_.Mapped()) {
         bytes = std::string_view(input.mapped_.Data(), input.mapped_.Size());
     } else {
-        input.owned_ = ReadAll(file, path == "-" ? "standard input" : path);
-        bytes = input.owned_;
+        const std::size_t size = ReadAll(file, path == "-" ? "standard input" : path, input.read_);
+        bytes = std::string_view(input.read_.get(), size);
     }
     if (args.encoding == "cp932") {
         auto decoded = Cp932ToUtf8(bytes);

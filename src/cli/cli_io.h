@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,12 +47,19 @@ class InputText {
 
     [[nodiscard]] std::string_view View() const { return view_; }
 
+    // Memory from malloc, given back with free.
+    struct FreeBlock {
+        void operator()(char* block) const;
+    };
+    using Block = std::unique_ptr<char, FreeBlock>;
+
   private:
     friend InputText ReadInputText(const ParsedArgs& args, const CliStreams& streams);
     void Release();
 
-    std::string owned_;
-    system::MappedFile mapped_;
+    std::string owned_;          // decoded cp932
+    Block read_;                 // a stream read whole
+    system::MappedFile mapped_;  // a regular file
     std::string_view view_;
 };
 

@@ -26,6 +26,11 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 // translation on Windows).
 void UseBinaryStandardStreams();
 
+// When the stream is a pipe, asks for a larger pipe buffer (1 MB, Linux), so
+// that its writer and a reader of large blocks take turns less often. Does
+// nothing elsewhere, or when the system refuses.
+void EnlargePipeBuffer(std::FILE* file);
+
 // The rest of a regular, non-empty file (from the stream's position on)
 // mapped read-only, or nothing: then the caller reads the file. Windows
 // always reads.

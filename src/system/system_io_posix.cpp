@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 
@@ -14,6 +15,17 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 }
 
 void UseBinaryStandardStreams() {}
+
+void EnlargePipeBuffer(std::FILE* file) {
+#ifdef F_SETPIPE_SZ
+    struct stat info {};
+    if (fstat(fileno(file), &info) == 0 && S_ISFIFO(info.st_mode)) {
+        fcntl(fileno(file), F_SETPIPE_SZ, 1 << 20);
+    }
+#else
+    (void)file;
+#endif
+}
 
 MappedFile::MappedFile(std::FILE* file) {
     struct stat info {};

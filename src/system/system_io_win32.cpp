@@ -37,6 +37,8 @@ void UseBinaryStandardStreams() {
 }
 
 // Windows reads the file instead of mapping it.
+void EnlargePipeBuffer(std::FILE* /*file*/) {}
+
 MappedFile::MappedFile(std::FILE* /*file*/) {}
 
 void MappedFile::Release() {}
