@@ -4,22 +4,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "record/text.h"
+
 namespace kelo {
 namespace {
 
 // The words below are read lowest address first.
 static_assert(std::endian::native == std::endian::little);
-
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-
-// The high bit of each byte of `word` that equals `byte` (exact for the
-// lowest such byte; bytes above it may be marked wrongly).
-constexpr std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte) {
-    const std::uint64_t diff = word ^ (kOnes * byte);
-    return (diff - kOnes) & ~diff & kHighs;
-}
-
 }  // namespace
 
 std::string NormalizeRecordText(std::string_view text) {
@@ -52,7 +43,7 @@ std::string NormalizeRecordText(std::string_view text) {
         std::memcpy(&word, p, sizeof word);
         std::memcpy(out, &word, sizeof word);
         const std::uint64_t marks =
-            BytesEqual(word, '\t') | BytesEqual(word, '\r') | BytesEqual(word, '\n');
+            ByteMarks(word, '\t') | ByteMarks(word, '\r') | ByteMarks(word, '\n');
         if (marks == 0) {
             p += 8;
             out += 8;

@@ -100,6 +100,17 @@ inline char* PutWholeNumber(char* out, long long value) {
     return end;
 }
 
+// The value of the 1 to 8 ASCII digits in the lowest `count` bytes of `word`
+// (read from memory lowest address first): three multiplications instead of a
+// loop over the digits.
+[[nodiscard]] inline std::uint64_t DigitsValue(std::uint64_t word, std::size_t count) {
+    // Move the digits to the top; the bytes shifted in read as leading zeros.
+    std::uint64_t v = (word << (8 * (8 - count))) & 0x0F0F0F0F0F0F0F0FULL;
+    v = (v * 2561) >> 8;  // pairs: 10 × first + second
+    v = ((v & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    return ((v & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+}
+
 inline double LeadingNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;

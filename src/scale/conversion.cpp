@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -53,9 +54,10 @@ class FieldScaler {
     [[nodiscard]] bool PinLengthGiven() const { return options_.pinLengthGiven; }
     [[nodiscard]] double PinLength() const { return pinLength_; }
 
-    // ScaleField with the range check; the value is also kept in `value`.
-    char* PutChecked(char* out, std::string_view field, double& value) {
-        value = Scaled(field);
+    // ScaleField with the range check of a field that reads as `read`; the
+    // scaled value is also kept in `value`.
+    char* PutChecked(char* out, double read, double& value) {
+        value = Scaled(read);
         // A whole value: the 32-bit conversion only checks its range.
         if (!(value >= -2147483648.0 && value <= 2147483647.0)) throw StepFailure("overflow");
         const auto whole = static_cast<std::int32_t>(value);
@@ -64,26 +66,26 @@ class FieldScaler {
     }
 
     // ScaleField without the range check, then kept at most 255.
-    char* PutCapped(char* out, std::string_view field) const {
-        const double value = Scaled(field);
+    char* PutCapped(char* out, double read) const {
+        const double value = Scaled(read);
         return PutNumberText(out, value > 255 ? 255.0 : value);
     }
 
     // The size of a text record: the size box's number when the size is
     // given, otherwise the size scaled; never negative.
-    char* PutSize(char* out, std::string_view field, bool freeText) const {
+    char* PutSize(char* out, double read, bool freeText) const {
         const bool given = freeText ? options_.freeTextSizeGiven : options_.partTextSizeGiven;
         const double size =
             given ? StrictNumber(freeText ? options_.freeTextSizeText : options_.partTextSizeText)
-                  : LeadingNumber(field) * factor_ + addend_;
+                  : read * factor_ + addend_;
         return PutNumberText(out, std::fabs(std::floor(size)));
     }
 
   private:
     // floor(value * scaleFactor + roundingAddend); throws when the result
     // cannot be written.
-    [[nodiscard]] double Scaled(std::string_view field) const {
-        const double scaled = std::floor(LeadingNumber(field) * factor_ + addend_);
+    [[nodiscard]] double Scaled(double read) const {
+        const double scaled = std::floor(read * factor_ + addend_);
         if (!std::isfinite(scaled)) throw StepFailure("number cannot be written");
         return scaled;
     }
@@ -121,37 +123,83 @@ char* PutPinLength(char* secondEnd, const std::array<double, 5>& points, double 
     return PutNumberText(out, y2);
 }
 
+// The next field of a record, found a word at a time, with its value when it
+// is a plain run of up to eight digits (the common field).
+class FieldReader {
+  public:
+    // The fields of `text`; the bytes up to `readable` may be read.
+    FieldReader(std::string_view text, const char* readable)
+        : p_(text.data()), end_(text.data() + text.size()), readable_(readable) {}
+
+    // Moves to the next field; false after the last one.
+    bool Next() {
+        while (p_ != end_ && *p_ == kBlank) ++p_;
+        if (p_ == end_) return false;
+        const char* const start = p_;
+        plain_ = false;
+        if (readable_ - start >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, start, sizeof word);
+            const std::uint64_t blanks = ByteMarks(word, kBlank);
+            const auto length = static_cast<std::size_t>(std::min<std::ptrdiff_t>(
+                blanks == 0 ? 8 : std::countr_zero(blanks) / 8, end_ - start));
+            const std::uint64_t others = NonDigitMarks(word);
+            const auto digits =
+                static_cast<std::size_t>(others == 0 ? 8 : std::countr_zero(others) / 8);
+            p_ = start + length;
+            if (length < 8 || p_ == end_ || *p_ == kBlank) {
+                if (digits >= length) {
+                    plain_ = true;
+                    number_ = static_cast<double>(DigitsValue(word, length));
+                }
+                field_ = std::string_view(start, length);
+                return true;
+            }
+        }
+        while (p_ != end_ && *p_ != kBlank) ++p_;
+        field_ = std::string_view(start, static_cast<std::size_t>(p_ - start));
+        return true;
+    }
+
+    [[nodiscard]] std::string_view Field() const { return field_; }
+    // LeadingNumber of the field.
+    [[nodiscard]] double Number() const { return plain_ ? number_ : LeadingNumber(field_); }
+
+  private:
+    const char* p_;
+    const char* end_;
+    const char* readable_;
+    std::string_view field_;
+    double number_ = 0;
+    bool plain_ = false;
+};
+
 // Writes the blank-separated fields of `text`, numbered from `index`, each
 // after one blank, the routine's fields rewritten as they are met: one pass
 // that splits, scales and joins. With the pin length given, fields 3 and 4
 // are written again by the pin length rule once field 4 is known. Throws
 // StepFailure when the record has no field `columns.lastRead`.
-char* PutFields(char* out, std::string_view text, std::size_t index, const RoutineColumns& columns,
-                FieldScaler& scaler, bool freeText = false, bool pinRule = false) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
+char* PutFields(char* out, std::string_view text, const char* readable, std::size_t index,
+                const RoutineColumns& columns, FieldScaler& scaler, bool freeText = false,
+                bool pinRule = false) {
+    FieldReader fields(text, readable);
     std::array<double, 5> points{};  // the pin's end points, fields 1 to 4
     char* pinSecondEnd = nullptr;    // where field 3 was written
-    while (true) {
-        while (p != end && *p == kBlank) ++p;
-        if (p == end) break;
-        const char* const start = p;
-        while (p != end && *p != kBlank) ++p;
-        const std::string_view field(start, static_cast<std::size_t>(p - start));
+    while (fields.Next()) {
         *out++ = kBlank;
         const std::uint32_t bit = index < 32 ? std::uint32_t{1} << index : 0;
         if ((columns.checked & bit) != 0) {
             if (index == 3) pinSecondEnd = out;
             double value = 0;
-            out = scaler.PutChecked(out, field, value);
+            out = scaler.PutChecked(out, fields.Number(), value);
             if (index < points.size()) points[index] = value;
             if (pinRule && index == 4) out = PutPinLength(pinSecondEnd, points, scaler.PinLength());
         } else if ((columns.capped & bit) != 0) {
-            out = scaler.PutCapped(out, field);
+            out = scaler.PutCapped(out, fields.Number());
         } else if ((columns.sized & bit) != 0) {
-            out = scaler.PutSize(out, field, freeText);
+            out = scaler.PutSize(out, fields.Number(), freeText);
         } else {
-            out = PutBytes(out, field);
+            out = PutBytes(out, fields.Field());
         }
         ++index;
     }
@@ -191,51 +239,51 @@ class TextBuffer {
 };
 
 // A geometry record: its keyword, then its fields as the routine rewrites them.
-char* PutGeometry(char* out, std::string_view line, RecordKind kind, const RoutineColumns& columns,
-                  FieldScaler& scaler, ConversionState& state) {
+char* PutGeometry(char* out, std::string_view line, const char* readable, RecordKind kind,
+                  const RoutineColumns& columns, FieldScaler& scaler, ConversionState& state) {
     state.unexpectedLine = false;
     // The line begins with the keyword text (its blank included) after its
     // leading blanks.
     const std::string_view keyword = KeywordText(kind);
     const std::size_t fieldsStart = line.find_first_not_of(kBlank) + keyword.size();
     out = PutBytes(out, keyword.substr(0, keyword.size() - 1));
-    return PutFields(out, line.substr(fieldsStart), 1, columns, scaler, false,
+    return PutFields(out, line.substr(fieldsStart), readable, 1, columns, scaler, false,
                      kind == RecordKind::Pin && scaler.PinLengthGiven());
 }
 
 // A text record. Several blanks after the closing quote read like one. Free
 // Text records take their size choice from the frame "テキスト", the other
 // text kinds from the frame "部品文字".
-char* PutText(char* out, std::string_view line, RecordKind kind, FieldScaler& scaler,
-              ConversionState& state) {
+char* PutText(char* out, std::string_view line, const char* readable, RecordKind kind,
+              FieldScaler& scaler, ConversionState& state) {
     state.unexpectedLine = false;
     const TextRecordParts parts = SplitTextRecordParts(line);
     out = PutBytes(out, parts.keyword);
     *out++ = kBlank;
     out = PutBytes(out, parts.quoted);
-    return PutFields(out, parts.rest, 2, kTextColumns, scaler, kind == RecordKind::Text);
+    return PutFields(out, parts.rest, readable, 2, kTextColumns, scaler, kind == RecordKind::Text);
 }
 
 // A line of a known kind by its routine; PartEnd and Font lines unchanged.
-char* PutRecord(char* out, std::string_view line, RecordKind kind, FieldScaler& scaler,
-                ConversionState& state) {
+char* PutRecord(char* out, std::string_view line, const char* readable, RecordKind kind,
+                FieldScaler& scaler, ConversionState& state) {
     switch (kind) {
         case RecordKind::Part:
-            return PutGeometry(out, line, kind, kPartColumns, scaler, state);
+            return PutGeometry(out, line, readable, kind, kPartColumns, scaler, state);
         case RecordKind::Line:
-            return PutGeometry(out, line, kind, kLineColumns, scaler, state);
+            return PutGeometry(out, line, readable, kind, kLineColumns, scaler, state);
         case RecordKind::Arc:
-            return PutGeometry(out, line, kind, kArcColumns, scaler, state);
+            return PutGeometry(out, line, readable, kind, kArcColumns, scaler, state);
         case RecordKind::Pin:
-            return PutGeometry(out, line, kind, kPinColumns, scaler, state);
+            return PutGeometry(out, line, readable, kind, kPinColumns, scaler, state);
         case RecordKind::Junc:
-            return PutGeometry(out, line, kind, kJuncColumns, scaler, state);
+            return PutGeometry(out, line, readable, kind, kJuncColumns, scaler, state);
         case RecordKind::PartEnd:
         case RecordKind::Font:
             state.unexpectedLine = false;
             return PutBytes(out, line);
         default:
-            return PutText(out, line, kind, scaler, state);
+            return PutText(out, line, readable, kind, scaler, state);
     }
 }
 
@@ -261,6 +309,8 @@ ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptio
 
     TextBuffer result(text.size() + text.size() / 8 + 16);
     FieldScaler scaler(options, state);
+    // Fields are read a word at a time, never beyond the text.
+    const char* const readable = text.data() + text.size();
     try {
         std::size_t start = 0;
         bool first = true;
@@ -283,7 +333,7 @@ ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptio
             }
             first = false;
             if (const auto kind = LeadingRecordKind(line)) {
-                out = PutRecord(out, line, *kind, scaler, state);
+                out = PutRecord(out, line, readable, *kind, scaler, state);
             } else if (IsBlankLine(line)) {
                 state.unexpectedLine = false;
             } else {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "record/failure.h"
 
@@ -82,6 +85,18 @@ TEST(LeadingNumber, ReadsNoFurtherThanTheView) {
     }
     const std::string exponent = "1e12";
     EXPECT_EQ(StrictNumber(std::string_view(exponent.data(), 3)), 10);
+}
+
+// Runs of 1 to 8 digits, with whatever follows them in the word ignored.
+TEST(DigitsValue, ReadsTheDigitsAtTheLowEndOfAWord) {
+    for (const char* digits : {"0", "7", "10", "305", "0012", "16384", "32767", "999999", "1234567",
+                               "99999999", "00000000"}) {
+        SCOPED_TRACE(digits);
+        const std::string text = std::string(digits) + " 987654";
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data(), sizeof word);
+        EXPECT_EQ(DigitsValue(word, std::strlen(digits)), std::stoull(digits));
+    }
 }
 
 TEST(StrictNumber, AcceptsOnlyAWholeNumber) {
