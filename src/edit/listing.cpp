@@ -1,5 +1,7 @@
 #include "edit/listing.h"
 
+#include <algorithm>
+
 #include "record/failure.h"
 #include "record/record_kind.h"
 #include "record/text.h"
@@ -17,23 +19,55 @@ constexpr std::initializer_list<RecordKind> kListingOrder = {
     RecordKind::Ref, RecordKind::Val, RecordKind::Line, RecordKind::Text, RecordKind::Arc,
 };
 
-// Appends the listing line of a record of `kind` (not Part or PartEnd).
-void ListRecord(RecordKind kind, std::string_view line, FieldHead& fields, std::string& listing) {
+// Writes the listing line of a record of `kind` (not Part or PartEnd) at
+// `out`, which has room for it; returns its end.
+char* ListRecord(RecordKind kind, std::string_view line, FieldHead& fields, char* out) {
     switch (kind) {
         case RecordKind::Pin:
             SplitFieldHead(line, fields);
-            return ListPinRecord(fields, listing);
+            return ListPinRecord(fields, out);
         case RecordKind::Line:
             SplitFieldHead(line, fields);
-            return ListLineRecord(fields, listing);
+            return ListLineRecord(fields, out);
         case RecordKind::Arc:
             SplitFieldHead(line, fields);
-            return ListArcRecord(fields, listing);
+            return ListArcRecord(fields, out);
         default:
             SplitTextRecordHead(line, fields);
-            return ListTextRecord(fields, listing);
+            return ListTextRecord(fields, out);
     }
 }
+
+// The listing, written through a pointer into a buffer that grows only
+// between records.
+class ListingBuffer {
+  public:
+    // Memory for `expected` bytes is asked for at once but filled (and so
+    // really taken) only as the listing grows.
+    explicit ListingBuffer(std::size_t expected) { text_.reserve(expected); }
+
+    [[nodiscard]] char* RoomFor(std::size_t bytes) {
+        if (text_.size() - used_ < bytes) {
+            constexpr std::size_t kStep = std::size_t{1} << 20;
+            const std::size_t wanted = used_ + bytes;
+            const std::size_t step = std::max(wanted, used_ + kStep);
+            text_.resize(step <= text_.capacity() ? step : std::max(wanted, text_.size() * 2));
+        }
+        return text_.data() + used_;
+    }
+    void Done(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+    void Put(std::string_view line) {
+        Done(std::copy(line.begin(), line.end(), RoomFor(line.size())));
+    }
+    [[nodiscard]] std::string Take() {
+        text_.resize(used_);
+        return std::move(text_);
+    }
+
+  private:
+    std::string text_;
+    std::size_t used_ = 0;
+};
 
 bool LineLimitApplies(RecordKind kind) {
     return kind == RecordKind::No || kind == RecordKind::Name || kind == RecordKind::Line ||
@@ -43,15 +77,14 @@ bool LineLimitApplies(RecordKind kind) {
 }  // namespace
 
 std::string ListCoordinates(std::string_view clipboardText) {
-    std::string listing;
+    // A listing line is about twice as long as its record.
+    ListingBuffer listing(clipboardText.size() * 2 + 64);
     FieldHead fields;
-    std::size_t complete = 0;  // the size of the listing's complete lines
     bool seenPart = false;
     std::size_t number = 0;
     std::size_t start = 0;
     try {
         for (; start <= clipboardText.size(); ++number) {
-            complete = listing.size();
             std::size_t end = clipboardText.find('\n', start);
             if (end == std::string_view::npos) end = clipboardText.size();
             std::string_view line = TrimBlanks(clipboardText.substr(start, end - start));
@@ -61,22 +94,23 @@ std::string ListCoordinates(std::string_view clipboardText) {
             const auto kind = FindRecordKind(line, kListingOrder);
             if (!kind) continue;
             if (*kind == RecordKind::Part) {
-                listing += "Part\r\n";
+                listing.Put("Part\r\n");
                 seenPart = true;
             } else if (*kind == RecordKind::PartEnd) {
-                listing += "PartEnd\r\n";
+                listing.Put("PartEnd\r\n");
                 if (number >= kLineLimit) break;
             } else {
-                ListRecord(*kind, line, fields, listing);
+                // A line is taken into the listing only once it is complete:
+                // a record that fails adds nothing.
+                char* const out = listing.RoomFor(line.size() + kListingLineRoom);
+                listing.Done(ListRecord(*kind, line, fields, out));
                 if (LineLimitApplies(*kind) && number >= kLineLimit && !seenPart) break;
             }
         }
     } catch (const StepFailure&) {
-        // A record that cannot be listed ends the listing silently, and adds
-        // nothing of its line.
-        listing.resize(complete);
+        // A record that cannot be listed ends the listing silently.
     }
-    return listing;
+    return listing.Take();
 }
 
 }  // namespace kelo

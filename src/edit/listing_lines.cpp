@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "edit/listing.h"
@@ -13,22 +14,55 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Writes a listing line through a pointer into room that the caller made.
+class LineWriter {
+  public:
+    explicit LineWriter(char* out) : out_(out) {}
+    LineWriter& operator+=(std::string_view text) {
+        std::memcpy(out_, text.data(), text.size());
+        out_ += text.size();
+        return *this;
+    }
+    // A literal: copied with its length known here.
+    template <std::size_t N>
+    LineWriter& operator+=(const char (&text)[N]) {
+        std::memcpy(out_, text, N - 1);
+        out_ += N - 1;
+        return *this;
+    }
+    // At most eight blanks, stored at once (the room holds them).
+    void Blanks(std::size_t count) {
+        std::memcpy(out_, "        ", 8);
+        out_ += count;
+    }
+    [[nodiscard]] char* End() const { return out_; }
+
+  private:
+    char* out_;
+};
+
+// The characters of a short field: its bytes that do not continue a UTF-8
+// sequence.
+std::size_t Characters(std::string_view field) {
+    std::size_t count = 0;
+    for (const char c : field) count += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+    return count;
+}
+
 // A field as the padded splitters give it: right-aligned with blanks to its
 // padding width. The fields a listing line shows are never the record's last
 // one, the one field that those splitters leave unpadded.
-void AppendPadded(std::string& line, std::string_view field) {
-    const std::size_t count = CharacterCount(field);
-    line.append(PaddingWidth(count) - count, kBlank);
+void AppendPadded(LineWriter& line, std::string_view field) {
+    const std::size_t count = Characters(field);
+    line.Blanks(PaddingWidth(count) - count);
     line += field;
 }
 
-// "[ X1:" x "][ Y1:" y style coordinates: the label before each field.
-void AppendLabelled(std::string& line, const FieldHead& fields,
-                    std::initializer_list<std::pair<std::string_view, std::size_t>> parts) {
-    for (const auto& [label, index] : parts) {
-        line += label;
-        AppendPadded(line, fields.At(index));
-    }
+// "[ X1:" x "][ Y1:" y style coordinates: a label of six characters, then
+// the padded field.
+void AppendLabelled(LineWriter& line, const char (&label)[7], std::string_view field) {
+    line += label;
+    AppendPadded(line, field);
 }
 
 std::string_view PinTypeName(std::int32_t code) {
@@ -119,7 +153,7 @@ std::string_view ArcDash(std::int32_t style) {
 }
 
 // " 始矢" and " 終矢" for the arrow fields that are not 0.
-void AppendArrows(std::string& line, const FieldHead& fields, std::size_t startIndex) {
+void AppendArrows(LineWriter& line, const FieldHead& fields, std::size_t startIndex) {
     if (LeadingNumber(fields.At(startIndex)) != 0.0) line += " 始矢";
     if (LeadingNumber(fields.At(startIndex + 1)) != 0.0) line += " 終矢";
 }
@@ -127,11 +161,11 @@ void AppendArrows(std::string& line, const FieldHead& fields, std::size_t startI
 // The padded field without its first two characters: a field of up to three
 // characters keeps three, right-aligned; a longer one loses its blank and its
 // first character.
-void AppendPaddedLessTwo(std::string& line, std::string_view field) {
-    const std::size_t count = CharacterCount(field);
+void AppendPaddedLessTwo(LineWriter& line, std::string_view field) {
+    const std::size_t count = Characters(field);
     const std::size_t blanks = PaddingWidth(count) - count;
     if (blanks >= 2) {
-        line.append(blanks - 2, kBlank);
+        line.Blanks(blanks - 2);
         line += field;
     } else {
         line += field.substr(CharacterLength(field, 0));
@@ -140,17 +174,25 @@ void AppendPaddedLessTwo(std::string& line, std::string_view field) {
 
 }  // namespace
 
-void ListPinRecord(const FieldHead& fields, std::string& line) {
+char* ListPinRecord(const FieldHead& fields, char* out) {
+    LineWriter line(out);
     AppendPadded(line, fields.At(0));
-    AppendLabelled(line, fields, {{" [ X1:", 1}, {"][ Y1:", 2}, {"][ X2:", 3}, {"][ Y2:", 4}});
+    AppendLabelled(line, " [ X1:", fields.At(1));
+    AppendLabelled(line, "][ Y1:", fields.At(2));
+    AppendLabelled(line, "][ X2:", fields.At(3));
+    AppendLabelled(line, "][ Y2:", fields.At(4));
     line += "]";
     line += PinTypeName(ToInt32(StrictNumber(fields.At(5))));
     line += kLineEnd;
+    return line.End();
 }
 
-void ListTextRecord(const FieldHead& fields, std::string& line) {
+char* ListTextRecord(const FieldHead& fields, char* out) {
+    LineWriter line(out);
     AppendPadded(line, fields.At(0));
-    AppendLabelled(line, fields, {{" [ X1:", 2}, {"][ Y1:", 3}, {"][Siz:", 4}});
+    AppendLabelled(line, " [ X1:", fields.At(2));
+    AppendLabelled(line, "][ Y1:", fields.At(3));
+    AppendLabelled(line, "][Siz:", fields.At(4));
     const std::int32_t word = ToInt32(LeadingNumber(fields.At(5)));
     line += "][";
     line += HorizontalPlacement(word);
@@ -159,22 +201,31 @@ void ListTextRecord(const FieldHead& fields, std::string& line) {
     line += "]";
     line += fields.At(1);
     line += kLineEnd;
+    return line.End();
 }
 
-void ListLineRecord(const FieldHead& fields, std::string& line) {
+char* ListLineRecord(const FieldHead& fields, char* out) {
+    LineWriter line(out);
     AppendPadded(line, fields.At(0));
-    AppendLabelled(line, fields, {{" [ X1:", 1}, {"][ Y1:", 2}, {"][ X2:", 3}, {"][ Y2:", 4}});
+    AppendLabelled(line, " [ X1:", fields.At(1));
+    AppendLabelled(line, "][ Y1:", fields.At(2));
+    AppendLabelled(line, "][ X2:", fields.At(3));
+    AppendLabelled(line, "][ Y2:", fields.At(4));
     line += "][";
     if (LeadingNumber(fields.At(5)) == 16.0) line += " 電源 ";
     line += LineKind(LeadingNumber(fields.At(6)));
     AppendArrows(line, fields, 7);
     line += "]";
     line += kLineEnd;
+    return line.End();
 }
 
-void ListArcRecord(const FieldHead& fields, std::string& line) {
+char* ListArcRecord(const FieldHead& fields, char* out) {
+    LineWriter line(out);
     AppendPadded(line, fields.At(0));
-    AppendLabelled(line, fields, {{" [ X1:", 1}, {"][ Y1:", 2}, {"][  r:", 3}});
+    AppendLabelled(line, " [ X1:", fields.At(1));
+    AppendLabelled(line, "][ Y1:", fields.At(2));
+    AppendLabelled(line, "][  r:", fields.At(3));
     line += "][始";
     AppendPaddedLessTwo(line, fields.At(4));
     line += "°終";
@@ -184,6 +235,7 @@ void ListArcRecord(const FieldHead& fields, std::string& line) {
     AppendArrows(line, fields, 8);
     line += "]";
     line += kLineEnd;
+    return line.End();
 }
 
 }  // namespace kelo
