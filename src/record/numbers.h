@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -65,6 +67,9 @@ namespace detail {
 [[nodiscard]] double ScanLeadingNumber(std::string_view text, std::size_t start);
 }  // namespace detail
 
+// Words are stored lowest address first.
+static_assert(std::endian::native == std::endian::little);
+
 namespace detail {
 inline constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -79,6 +84,24 @@ inline std::size_t DigitCount(unsigned long long value) {
 }  // namespace detail
 
 inline char* PutWholeNumber(char* out, long long value) {
+    if (value >= 0 && value < 100000) {
+        // Five digits with leading zeros, the first at the lowest byte; the
+        // leading zeros are shifted out and eight bytes stored at once.
+        const auto v = static_cast<std::uint32_t>(value);
+        const std::uint32_t d0 = v / 10000;
+        const std::uint32_t d1 = v / 1000 % 10;
+        const std::uint32_t d2 = v / 100 % 10;
+        const std::uint32_t d3 = v / 10 % 10;
+        const std::uint32_t d4 = v % 10;
+        std::uint64_t digits = 0x3030303030ULL | d0 | d1 << 8 | d2 << 16 |
+                               static_cast<std::uint64_t>(d3) << 24 |
+                               static_cast<std::uint64_t>(d4) << 32;
+        const std::size_t count =
+            std::size_t{1} + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000);
+        digits >>= 8 * (5 - count);
+        std::memcpy(out, &digits, sizeof digits);
+        return out + count;
+    }
     if (value < 0) *out++ = '-';
     auto magnitude = static_cast<unsigned long long>(value < 0 ? -value : value);
     char* const end = out + detail::DigitCount(magnitude);
