@@ -1,5 +1,9 @@
 #include "record/record_kind.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "record/text.h"
 
 namespace kelo {
@@ -11,6 +15,27 @@ constexpr std::string_view kKeywords[] = {
     "Part ", "PartEnd", "Line ", "Arc ", "Pin ",  "Junc ",
     "No ",   "Name ",   "Ref ",  "Val ", "Text ", "Font ",
 };
+
+// A keyword text (at most eight bytes) as a word read from memory lowest
+// address first, and the mask of its bytes.
+struct KeywordWord {
+    std::uint64_t word = 0;
+    std::uint64_t mask = 0;
+    std::size_t size = 0;
+};
+
+constexpr std::array<KeywordWord, std::size(kKeywords)> kKeywordWords = [] {
+    std::array<KeywordWord, std::size(kKeywords)> words{};
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::string_view keyword = kKeywords[k];
+        for (std::size_t i = 0; i < keyword.size(); ++i) {
+            words[k].word |= std::uint64_t{static_cast<unsigned char>(keyword[i])} << (8 * i);
+        }
+        words[k].mask = (std::uint64_t{1} << (8 * keyword.size())) - 1;
+        words[k].size = keyword.size();
+    }
+    return words;
+}();
 
 }  // namespace
 
@@ -30,8 +55,19 @@ std::optional<RecordKind> LeadingRecordKind(std::string_view line) {
     // No keyword text begins another ("Part " and "PartEnd" part at their
     // fifth character), so the first character leaves at most three
     // candidates, and at most one of them matches.
-    const auto kindIf = [rest](RecordKind kind) -> std::optional<RecordKind> {
-        if (rest.starts_with(KeywordText(kind))) return kind;
+    // The line's first eight bytes as one word, compared with each candidate
+    // keyword under its mask.
+    std::uint64_t word = 0;
+    if (rest.size() >= sizeof word) {
+        std::memcpy(&word, rest.data(), sizeof word);
+    } else {
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            word |= std::uint64_t{static_cast<unsigned char>(rest[i])} << (8 * i);
+        }
+    }
+    const auto kindIf = [word, &rest](RecordKind kind) -> std::optional<RecordKind> {
+        const KeywordWord& keyword = kKeywordWords[static_cast<std::size_t>(kind)];
+        if (rest.size() >= keyword.size && (word & keyword.mask) == keyword.word) return kind;
         return std::nullopt;
     };
     switch (rest.front()) {
