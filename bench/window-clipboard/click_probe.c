@@ -14,7 +14,8 @@
  *   of the event loop (stall), and the answer that ended it tells when the
  *   window was responsive again (ready);
  * - the pointer's shape, sampled meanwhile: "busy=yes" when it differed from
- *   the shape before the click at any sample.
+ *   the shape before the click at any sample, and when it last came back
+ *   (idle; the watch lasts while it differs).
  *
  * Watching ends --watch ms after the clipboard was read (or, without
  * --clipboard, after the end of the longest stall so far); --bound ms after
@@ -139,7 +140,8 @@ int main(int argc, char** argv) {
     double ownerAt = -1, readAt = -1, firstAnswer = -1, longestStall = 0, stallEnd = -1;
     double pingSent = -1;
     long pingSerial = 0;
-    int busy = 0, status = 0;
+    int busy = 0, busyNow = 0, status = 0;
+    double idleAgain = -1;
     const int fd = ConnectionNumber(display);
 
     for (;;) {
@@ -160,14 +162,17 @@ int main(int argc, char** argv) {
         }
         cursor = XFixesGetCursorImage(display);
         if (cursor != NULL) {
-            if (cursor->cursor_serial != idleCursor) busy = 1;
+            const int busyShape = cursor->cursor_serial != idleCursor;
+            if (busyShape) busy = 1;
+            if (busyNow && !busyShape) idleAgain = now - start;
+            busyNow = busyShape;
             XFree(cursor);
         }
         /* The watch runs from the clipboard's reading (or from the end of
          * the longest stall so far) and lasts while the window is stalled. */
         const double endAt = outPath != NULL ? readAt : (firstAnswer < 0 ? -1 : stallEnd);
         const int stalled = pingSent >= 0 && now - pingSent >= 100;
-        if (endAt >= 0 && now - start - endAt >= watch && !stalled) break;
+        if (endAt >= 0 && now - start - endAt >= watch && !stalled && !busyNow) break;
         if (now - start >= bound) {
             status = 2;
             break;
@@ -235,9 +240,10 @@ int main(int argc, char** argv) {
         longestStall = Now() - pingSent; /* still unanswered */
         stallEnd = -1;
     }
-    printf("owner_ms=%.1f read_ms=%.1f ready_ms=%.1f stall_ms=%.1f busy=%s bytes=%ld%s\n", ownerAt,
-           readAt, stallEnd, longestStall, busy ? "yes" : "no", reader.bytes,
-           status == 2 ? " timeout=yes" : "");
+    printf(
+        "owner_ms=%.1f read_ms=%.1f ready_ms=%.1f stall_ms=%.1f busy=%s idle_ms=%.1f bytes=%ld%s\n",
+        ownerAt, readAt, stallEnd, longestStall, busy ? "yes" : "no", idleAgain, reader.bytes,
+        status == 2 ? " timeout=yes" : "");
     XCloseDisplay(display);
     return status;
 }
