@@ -3,9 +3,10 @@
 #include <QCloseEvent>
 #include <QFutureWatcher>
 #include <QLabel>
+#include <QPromise>
 #include <QScreen>
+#include <QThreadPool>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 
@@ -142,11 +143,17 @@ void PreviewWindow::Rebuild() {
         Install(watcher->result(), generation);
         watcher->deleteLater();
     });
-    watcher->setFuture(
-        QtConcurrent::run([text = texts_.Current(), under = texts_.Under()]() -> PicturePointer {
-            return std::make_shared<const PreviewPicture>(BuildPreviewPicture(
-                text, under ? std::optional<std::string_view>(*under) : std::nullopt));
-        }));
+    // Built on Qt's shared worker threads (QtCore alone: the minimal Qt of the
+    // Windows build has no QtConcurrent).
+    auto promise = std::make_shared<QPromise<PicturePointer>>();
+    watcher->setFuture(promise->future());
+    QThreadPool::globalInstance()->start(
+        [promise, text = texts_.Current(), under = texts_.Under()] {
+            promise->start();
+            promise->addResult(std::make_shared<const PreviewPicture>(BuildPreviewPicture(
+                text, under ? std::optional<std::string_view>(*under) : std::nullopt)));
+            promise->finish();
+        });
 }
 
 void PreviewWindow::Install(std::shared_ptr<const PreviewPicture> picture, unsigned generation) {
