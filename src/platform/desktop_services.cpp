@@ -52,7 +52,11 @@ constexpr X11ClipboardHandOver::Timing kX11HandOverTiming{std::chrono::milliseco
 }  // namespace
 
 DesktopServices::DesktopServices()
+#ifdef _WIN32
+    : clipboard_(std::make_unique<Win32Clipboard>()),
+#else
     : clipboard_(std::make_unique<QtClipboard>()),
+#endif
       messageBox_(std::make_unique<QtMessageBox>()),
       busyPointer_(std::make_unique<QtBusyPointer>()) {
 #ifdef _WIN32

@@ -7,6 +7,15 @@
 // The Qt side of the Win32 services (win32_desktop.h); compiled on Windows only.
 namespace kelo::platform {
 
+// The clipboard through win32_clipboard.h: its text byte for byte.
+class Win32Clipboard final : public Clipboard {
+  public:
+    [[nodiscard]] bool HoldsText() const override;
+    [[nodiscard]] std::string Text() const override;
+    void Clear() override;
+    void SetText(const std::string& text) override;
+};
+
 class Win32WindowActivator final : public WindowActivator {
   public:
     void ActivateByTitle(const std::string& title) override;

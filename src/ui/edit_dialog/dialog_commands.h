@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/services.h"
+#include "ui/edit_dialog/sliced_text_fill.h"
 
 namespace kelo::ui {
 
@@ -25,7 +26,8 @@ class DialogCommands {
     void RunEditCommand();
 
     // Shows the coordinate listing of the clipboard's text in Text9 above the
-    // panels, or closes it when it is shown.
+    // panels, or closes it when it is shown. A long listing goes in slice by
+    // slice after the click has returned; closing stops it.
     void ToggleListing();
 
   private:
@@ -39,6 +41,8 @@ class DialogCommands {
     HiddenMode& editHiddenMode_;
     QMetaObject::Connection editClicks_;
     QMetaObject::Connection listingClicks_;
+    // Last: it ends its fill (and the busy pointer) before the rest goes.
+    SlicedTextFill listingFill_;
 };
 
 }  // namespace kelo::ui

@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "edit/listing.h"
 #include "ui/edit_dialog/dialog_commands.h"
@@ -16,19 +17,25 @@ void DialogCommands::ToggleListing() {
     dialog_.lineKindPanel->hide();
     PlaceInTwips(&listing, kListingShownPlace);
     if (!listing.isHidden()) {
+        listingFill_.Stop();
         listing.clear();
         listing.hide();
         dialog_.lineKindPanel->show();
         dialog_.command1->setEnabled(dialog_.AnyPanelChecked());
         return;
     }
+    listingFill_.Stop();
     listing.clear();
     listing.show();
     listing.raise();  // above the panels it covers
     dialog_.command1->setEnabled(false);
+    platform::BusyScope busy(services_.busyPointer, &dialog_);
     if (!services_.clipboard.HoldsText()) return;
-    // Set in one go: the listing is built whole before it is shown.
-    listing.setPlainText(QString::fromStdString(ListCoordinates(services_.clipboard.Text())));
+    // Built whole, then put in slice by slice: the dialog keeps answering
+    // while a long listing goes in, with the busy pointer until it is all in.
+    QString text = QString::fromStdString(ListCoordinates(services_.clipboard.Text()));
+    services_.busyPointer.Begin(&dialog_);
+    listingFill_.Start(&listing, std::move(text), [this] { services_.busyPointer.End(&dialog_); });
 }
 
 }  // namespace kelo::ui

@@ -12,7 +12,8 @@
  * and keeps what it read at its n-th activation in OUT\read-n-unicode.txt and
  * OUT\read-n-ansi.txt (both UTF-8), and again one second later in
  * OUT\later-n-unicode.txt and OUT\later-n-ansi.txt. It ends, as a user's
- * program does, once a file OUT\quit exists. SLACK: so many zero characters
+ * program does, once a file OUT\quit exists. Each key pressed in its window is
+ * noted as "key <virtual key code>". SLACK: so many zero characters
  * more in the CF_UNICODETEXT block than the text and its terminator need, as
  * an editor with a buffer of its own leaves them. */
 #include <windows.h>
@@ -163,6 +164,10 @@ static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM w, LPARAM 
             KillTimer(window, w);
             read_clipboard(window, L"later", (int)w);
             return 0;
+        case WM_KEYDOWN:
+            /* Where the user's typing goes (a paste, say) after an activation. */
+            note("key %u", (unsigned)w);
+            break;
         case WM_CLIPBOARDUPDATE:
             note("update seq=%lu", GetClipboardSequenceNumber());
             return 0;

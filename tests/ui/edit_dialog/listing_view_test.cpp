@@ -1,10 +1,13 @@
 // The listing button: Text9 shown at its listing place over the panels with
 // the clipboard's listing, Frame8 hidden and the edit button disabled; a
 // second click closes it and sets the edit button by the panel check boxes.
+#include <QElapsedTimer>
+
 #include "dialog_fixture.h"
 #include "edit/listing.h"
 #include "ui/edit_dialog/controls.h"
 #include "ui/edit_dialog/listing_place.h"
+#include "ui/edit_dialog/sliced_text_fill.h"
 
 namespace kelo::ui {
 namespace {
@@ -58,6 +61,44 @@ TEST_F(ListingViewTest, ClosingSetsTheEditButtonByThePanelCheckBoxes) {
         EXPECT_EQ(Button("Command1")->isEnabled(), row.enabled);
         if (row.check != nullptr) Check(row.check)->setChecked(false);
     }
+}
+
+TEST_F(ListingViewTest, ALongListingGoesInAfterTheClickWithTheBusyPointer) {
+    // Pin records are listed however many there are.
+    std::string text;
+    for (qsizetype i = 0; i < 2 * SlicedTextFill::kSliceLines + 1; ++i) {
+        text += "Pin 1000 500 1300 500 1\r\n";
+    }
+    fakes.clipboard.text = text;
+    ClickListing();
+    EXPECT_TRUE(fakes.busyPointer.Busy());
+    EXPECT_LT(Listing()->document()->blockCount(), 2 * SlicedTextFill::kSliceLines);
+    QElapsedTimer waited;
+    waited.start();
+    while (fakes.busyPointer.Busy() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(fakes.busyPointer.Busy());
+    QString expected = QString::fromStdString(ListCoordinates(text));
+    expected.replace("\r\n", "\n");
+    EXPECT_EQ(Listing()->toPlainText(), expected);
+    EXPECT_FALSE(Button("Command1")->isEnabled());
+
+    // Closed while it still goes in: it stops, empty, and the pointer is back.
+    ClickListing();
+    ClickListing();
+    EXPECT_TRUE(fakes.busyPointer.Busy());
+    ClickListing();
+    EXPECT_TRUE(Listing()->isHidden());
+    EXPECT_TRUE(Listing()->toPlainText().isEmpty());
+    EXPECT_FALSE(fakes.busyPointer.Busy());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Listing()->toPlainText().isEmpty());
+
+    // The dialog closed while it goes in: the pointer comes back.
+    ClickListing();
+    Close();
+    EXPECT_FALSE(fakes.busyPointer.Busy());
 }
 
 }  // namespace
