@@ -68,7 +68,7 @@ class FieldScaler {
     // ScaleField without the range check, then kept at most 255.
     char* PutCapped(char* out, double read) const {
         const double value = Scaled(read);
-        return PutNumberText(out, value > 255 ? 255.0 : value);
+        return PutWhole(out, value > 255 ? 255.0 : value);
     }
 
     // The size of a text record: the size box's number when the size is
@@ -78,10 +78,16 @@ class FieldScaler {
         const double size =
             given ? StrictNumber(freeText ? options_.freeTextSizeText : options_.partTextSizeText)
                   : read * factor_ + addend_;
-        return PutNumberText(out, std::fabs(std::floor(size)));
+        return PutWhole(out, std::fabs(std::floor(size)));
     }
 
   private:
+    // PutNumberText of a whole value, the common magnitudes inline.
+    static char* PutWhole(char* out, double whole) {
+        if (std::fabs(whole) < 1e15) return PutWholeNumber(out, static_cast<long long>(whole));
+        return PutNumberText(out, whole);
+    }
+
     // floor(value * scaleFactor + roundingAddend); throws when the result
     // cannot be written.
     [[nodiscard]] double Scaled(double read) const {

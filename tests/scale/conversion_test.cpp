@@ -45,6 +45,9 @@ TEST(ConvertRecordText, ScalesOneLinePerRecordKind) {
         {2.0F, "Line 100 200 300 400 8 1 0 0", "Line 200 400 600 800 8 1 0 0"},
         {2.0F, "Line 1 1 1 1 8 1 100 200", "Line 2 2 2 2 8 1 200 255"},
         {2.0F, "Arc 1 1 1 0 90 0 1 127 128", "Arc 2 2 2 0 90 0 1 254 255"},  // the cap's edge
+        // Arrows are not capped below: from 10^15 in magnitude, exponent form.
+        {2.0F, "Line 1 1 1 1 8 1 -499999999999999 -500000000000000",
+         "Line 2 2 2 2 8 1 -999999999999998 -1E+15"},
         {0.5F, "Junc 101 99", "Junc 51 50"},
         {0.5F, "Junc 1 1", "Junc 1 1"},
         {1.0F, "Junc 100.5 7", "Junc 101 7"},
