@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "support/run_process.h"
@@ -37,6 +38,8 @@ void AppendQuoted(std::wstring& line, const std::wstring& arg) {
     line.append(backslashes * 2, L'\\');
     line += L'"';
 }
+
+constexpr int kStartAttempts = 3;
 
 struct Pipe {
     HANDLE read = nullptr;
@@ -81,8 +84,16 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     startup.hStdOutput = out.write;
     startup.hStdError = err.write;
     PROCESS_INFORMATION process{};
-    const BOOL started = CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, TRUE,
-                                        CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    // Under Wine on a loaded machine a process start fails now and then before
+    // the program runs at all: not the program's doing, so it is tried again.
+    BOOL started = FALSE;
+    DWORD startError = 0;
+    for (int attempt = 0; attempt < kStartAttempts && !started; ++attempt) {
+        if (attempt > 0) Sleep(200);
+        started = CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, TRUE,
+                                 CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+        if (!started) startError = GetLastError();
+    }
     CloseHandle(in.read);
     CloseHandle(out.write);
     CloseHandle(err.write);
@@ -90,6 +101,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     if (!started) {
         for (HANDLE handle : {in.write, out.read, err.read}) CloseHandle(handle);
         result.exitCode = 127;
+        result.err = "CreateProcess failed with error " + std::to_string(startError) + "\n";
         return result;
     }
     std::thread feeder([&] {
