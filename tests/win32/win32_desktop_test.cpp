@@ -32,6 +32,23 @@ std::wstring Wide(const std::string& utf8) {
     return kelo::system::WideFromUtf8(utf8);
 }
 
+// Under Wine the window manager focuses newly shown windows on its own time,
+// and Wine then moves its foreground to them: this waits until the foreground
+// has stayed the same for half a second, so that no late focus undoes an
+// activation under test.
+void WaitForSettledForeground() {
+    HWND last = GetForegroundWindow();
+    auto since = std::chrono::steady_clock::now();
+    WaitFor([&] {
+        const HWND now = GetForegroundWindow();
+        if (now != last) {
+            last = now;
+            since = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - since > std::chrono::milliseconds(500);
+    });
+}
+
 // The stand-in process with its windows, ended when this goes.
 class StandIn {
   public:
@@ -94,8 +111,14 @@ TEST(Win32Activation, PicksExactOverPrefixRestoresAndReadsWideTitles) {
             ASSERT_NE(StandIn::Window(title.starts_with("min:") ? title.substr(4) : title), nullptr)
                 << title;
         }
-        ASSERT_TRUE(platform::win32::ActivateWindowByTitle("Kelo"));
-        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == kelo; }));
+        // "Kelo" in front, and still there once the window manager is done.
+        WaitForSettledForeground();
+        for (int attempt = 0; attempt < 3 && GetForegroundWindow() != kelo; ++attempt) {
+            ASSERT_TRUE(platform::win32::ActivateWindowByTitle("Kelo"));
+            ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == kelo; }));
+            WaitForSettledForeground();
+        }
+        ASSERT_EQ(GetForegroundWindow(), kelo);
 
         EXPECT_EQ(platform::win32::ActivateWindowByTitle(c.wanted), !c.activated.empty());
         const HWND expected = c.activated.empty() ? kelo : StandIn::Window(c.activated);
