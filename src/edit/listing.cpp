@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "record/failure.h"
+#include "record/growing_text.h"
 #include "record/record_kind.h"
 #include "record/text.h"
 
@@ -38,37 +39,6 @@ char* ListRecord(RecordKind kind, std::string_view line, FieldHead& fields, char
     }
 }
 
-// The listing, written through a pointer into a buffer that grows only
-// between records.
-class ListingBuffer {
-  public:
-    // Memory for `expected` bytes is asked for at once but filled (and so
-    // really taken) only as the listing grows.
-    explicit ListingBuffer(std::size_t expected) { text_.reserve(expected); }
-
-    [[nodiscard]] char* RoomFor(std::size_t bytes) {
-        if (text_.size() - used_ < bytes) {
-            constexpr std::size_t kStep = std::size_t{1} << 20;
-            const std::size_t wanted = used_ + bytes;
-            const std::size_t step = std::max(wanted, used_ + kStep);
-            text_.resize(step <= text_.capacity() ? step : std::max(wanted, text_.size() * 2));
-        }
-        return text_.data() + used_;
-    }
-    void Done(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
-    void Put(std::string_view line) {
-        Done(std::copy(line.begin(), line.end(), RoomFor(line.size())));
-    }
-    [[nodiscard]] std::string Take() {
-        text_.resize(used_);
-        return std::move(text_);
-    }
-
-  private:
-    std::string text_;
-    std::size_t used_ = 0;
-};
-
 bool LineLimitApplies(RecordKind kind) {
     return kind == RecordKind::No || kind == RecordKind::Name || kind == RecordKind::Line ||
            kind == RecordKind::Text || kind == RecordKind::Arc;
@@ -78,7 +48,7 @@ bool LineLimitApplies(RecordKind kind) {
 
 std::string ListCoordinates(std::string_view clipboardText) {
     // A listing line is about twice as long as its record.
-    ListingBuffer listing(clipboardText.size() * 2 + 64);
+    GrowingText listing(clipboardText.size() * 2 + 64);
     FieldHead fields;
     bool seenPart = false;
     std::size_t number = 0;

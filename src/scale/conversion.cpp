@@ -9,6 +9,7 @@
 
 #include "record/failure.h"
 #include "record/fields.h"
+#include "record/growing_text.h"
 #include "record/numbers.h"
 #include "record/record_kind.h"
 #include "record/text.h"
@@ -213,37 +214,6 @@ char* PutFields(char* out, std::string_view text, const char* readable, std::siz
     return out;
 }
 
-// The converted text, written through a pointer into a buffer that grows
-// only between records: each record gets room for its line, a line end and
-// the most that its rewritten numbers can add.
-class TextBuffer {
-  public:
-    // Memory for `expected` bytes is asked for at once but filled (and so
-    // really taken) only as the text grows.
-    explicit TextBuffer(std::size_t expected) { text_.reserve(expected); }
-
-    [[nodiscard]] char* RoomFor(std::string_view line) {
-        const std::size_t room = line.size() + 2 + kRewrittenRoom;
-        if (text_.size() - used_ < room) {
-            constexpr std::size_t kStep = std::size_t{1} << 20;
-            const std::size_t wanted = used_ + room;
-            const std::size_t step = std::min(text_.capacity(), used_ + std::max(room, kStep));
-            text_.resize(wanted <= text_.capacity() ? std::max(wanted, step)
-                                                    : std::max(wanted, text_.size() * 2));
-        }
-        return text_.data() + used_;
-    }
-    void Done(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
-    [[nodiscard]] std::string Take() {
-        text_.resize(used_);
-        return std::move(text_);
-    }
-
-  private:
-    std::string text_;
-    std::size_t used_ = 0;
-};
-
 // A geometry record: its keyword, then its fields as the routine rewrites them.
 char* PutGeometry(char* out, std::string_view line, const char* readable, RecordKind kind,
                   const RoutineColumns& columns, FieldScaler& scaler, ConversionState& state) {
@@ -313,7 +283,9 @@ ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptio
     if (text.find('\n') == std::string_view::npos) return ConversionRefusal::UnexpectedData;
     if (options.rangeCheckReleaseRequested) state.rangeCheckReleased = true;
 
-    TextBuffer result(text.size() + text.size() / 8 + 16);
+    // Each record gets room for its line, a line end and the most that its
+    // rewritten numbers can add.
+    GrowingText result(text.size() + text.size() / 8 + 16);
     FieldScaler scaler(options, state);
     // Fields are read a word at a time, never beyond the text.
     const char* const readable = text.data() + text.size();
@@ -332,7 +304,7 @@ ConversionOutcome ConvertRecordText(std::string_view text, const ConversionOptio
                     0, static_cast<std::size_t>(static_cast<const char*>(cr) - line.data()));
             }
 
-            char* out = result.RoomFor(line);
+            char* out = result.RoomFor(line.size() + 2 + kRewrittenRoom);
             if (!first) {
                 *out++ = '\r';
                 *out++ = '\n';
