@@ -172,15 +172,20 @@ void AppendPaddedLessTwo(LineWriter& line, std::string_view field) {
     }
 }
 
-}  // namespace
-
-char* ListPinRecord(const FieldHead& fields, char* out) {
-    LineWriter line(out);
+// The keyword and the two end points of a Pin or Line record (fields 1 to 4).
+void AppendKeywordAndEnds(LineWriter& line, const FieldHead& fields) {
     AppendPadded(line, fields.At(0));
     AppendLabelled(line, " [ X1:", fields.At(1));
     AppendLabelled(line, "][ Y1:", fields.At(2));
     AppendLabelled(line, "][ X2:", fields.At(3));
     AppendLabelled(line, "][ Y2:", fields.At(4));
+}
+
+}  // namespace
+
+char* ListPinRecord(const FieldHead& fields, char* out) {
+    LineWriter line(out);
+    AppendKeywordAndEnds(line, fields);
     line += "]";
     line += PinTypeName(ToInt32(StrictNumber(fields.At(5))));
     line += kLineEnd;
@@ -206,11 +211,7 @@ char* ListTextRecord(const FieldHead& fields, char* out) {
 
 char* ListLineRecord(const FieldHead& fields, char* out) {
     LineWriter line(out);
-    AppendPadded(line, fields.At(0));
-    AppendLabelled(line, " [ X1:", fields.At(1));
-    AppendLabelled(line, "][ Y1:", fields.At(2));
-    AppendLabelled(line, "][ X2:", fields.At(3));
-    AppendLabelled(line, "][ Y2:", fields.At(4));
+    AppendKeywordAndEnds(line, fields);
     line += "][";
     if (LeadingNumber(fields.At(5)) == 16.0) line += " 電源 ";
     line += LineKind(LeadingNumber(fields.At(6)));
