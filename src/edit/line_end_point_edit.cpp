@@ -39,17 +39,11 @@ void EditLineRecord(std::string_view line, const LineEndPointValues& values, Rec
 }  // namespace
 
 EditFailure ApplyLineEndPointEdit(RecordLineList& lines, const LineEndPointValues& values) {
-    bool insidePart = false;
-    return TrapStepFailure(kLineEndPointEditErr, [&] {
-        RecordFields fields;
-        std::string buffer;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (!IsLineOutsideParts(lines[i], insidePart)) continue;
-            RewriteTrimmed(lines, i, buffer, [&](std::string_view trimmed, std::string& out) {
-                EditLineRecord(trimmed, values, fields, out);
-            });
-        }
-    });
+    RecordFields fields;
+    return RewriteLinesOutsideParts(lines, kLineEndPointEditErr,
+                                    [&](std::string_view trimmed, std::string& out) {
+                                        EditLineRecord(trimmed, values, fields, out);
+                                    });
 }
 
 }  // namespace kelo
