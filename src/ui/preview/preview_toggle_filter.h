@@ -8,16 +8,17 @@ namespace kelo::ui {
 
 class PreviewWindow;
 
-// The ways to open and close the preview: Ctrl+P in the main window, the
-// edit dialog or the preview itself, and "プレビュー" in the context menu of
-// the main window's and the edit dialog's background. Watches the whole
-// program's events without taking any: a Ctrl+P press still reaches the
-// control that has the focus (the hidden-mode key buffers see it as any
-// other key), and no control changes.
-class PreviewDoor final : public QObject {
+// The program-wide event filter that opens and closes the preview, by all
+// of its ways: Ctrl+P in the main window, the edit dialog or the preview
+// itself, and "プレビュー" in the context menu of the main window's and the
+// edit dialog's background. Watches the whole program's events without
+// taking any: a Ctrl+P press still reaches the control that has the focus
+// (the hidden-mode key buffers see it as any other key), and no control
+// changes.
+class PreviewToggleFilter final : public QObject {
   public:
-    explicit PreviewDoor(PreviewWindow& preview);
-    ~PreviewDoor() override;
+    explicit PreviewToggleFilter(PreviewWindow& preview);
+    ~PreviewToggleFilter() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
