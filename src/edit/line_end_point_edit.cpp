@@ -39,11 +39,7 @@ void EditLineRecord(std::string_view line, const LineEndPointValues& values, Rec
 }  // namespace
 
 EditFailure ApplyLineEndPointEdit(RecordLineList& lines, const LineEndPointValues& values) {
-    RecordFields fields;
-    return RewriteLinesOutsideParts(lines, kLineEndPointEditErr,
-                                    [&](std::string_view trimmed, std::string& out) {
-                                        EditLineRecord(trimmed, values, fields, out);
-                                    });
+    return RewriteLinesOutsideParts(lines, kLineEndPointEditErr, values, EditLineRecord);
 }
 
 }  // namespace kelo

@@ -57,11 +57,7 @@ void ConvertLineRecord(std::string_view line, const LineKindValues& values, Reco
 }  // namespace
 
 EditFailure ApplyLineKindConversion(RecordLineList& lines, const LineKindValues& values) {
-    RecordFields fields;
-    return RewriteLinesOutsideParts(lines, kLineKindEditErr,
-                                    [&](std::string_view trimmed, std::string& out) {
-                                        ConvertLineRecord(trimmed, values, fields, out);
-                                    });
+    return RewriteLinesOutsideParts(lines, kLineKindEditErr, values, ConvertLineRecord);
 }
 
 }  // namespace kelo
