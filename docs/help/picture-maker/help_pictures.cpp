@@ -121,7 +121,7 @@ void DrawMarker(QPainter& painter, QPointF centre, double radius, int number) {
     painter.drawEllipse(centre, radius, radius);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    font.setPixelSize(static_cast<int>(radius * (number < 10 ? 1.35 : 1.1)));
+    font.setPixelSize(static_cast<int>(radius * (number < 10 ? 1.35 : 1.2)));
     painter.setFont(font);
     painter.setPen(Qt::white);
     const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
@@ -156,7 +156,7 @@ QImage Compose(const Picture& picture) {
                              .adjusted(-0.5, -0.5, 0.5, 0.5));
     }
 
-    const double radius = scale == 1 ? 7.0 : 10.0;
+    const double radius = scale == 1 ? 7.5 : 10.0;
     for (const Marker& marker : picture.markers) {
         const auto* control = window.findChild<QWidget*>(marker.control);
         if (control == nullptr) {
