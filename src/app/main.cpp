@@ -11,6 +11,7 @@
 #include "ui/main_window/form1.h"
 #include "ui/preview/preview_toggle_filter.h"
 #include "ui/preview/preview_window.h"
+#include "ui/window_icon.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
 
     kelo::platform::PreferX11Platform();
     QApplication application(argc, argv);
+    kelo::ui::UseKeloIcon();
 
     kelo::platform::DesktopServices services;
     const kelo::platform::Services desktop = services.Get();
