@@ -10,7 +10,7 @@
 
 #include "codepage/codepage.h"
 #include "platform/os/system_io.h"
-#include "record/text.h"
+#include "record/utf8.h"
 
 namespace kelo::cli {
 namespace {
