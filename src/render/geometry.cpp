@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "record/text.h"
 #include "record/trigonometry.h"
+#include "record/utf8.h"
 
 namespace kelo::render {
 namespace {
