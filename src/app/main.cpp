@@ -10,8 +10,9 @@
 #include "platform/qt_platform_choice.h"
 #include "platform/settings_folder.h"
 #include "ui/main_window/form1.h"
-#include "ui/preview/preview_door.h"
+#include "ui/preview/preview_toggle_filter.h"
 #include "ui/preview/preview_window.h"
+#include "ui/window_icon.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
 
     kelo::platform::PreferX11Platform();
     QApplication application(argc, argv);
+    kelo::ui::UseKeloIcon();
 
     kelo::platform::DesktopServices services;
     const kelo::platform::Services desktop = services.Get();
@@ -58,7 +60,7 @@ int main(int argc, char* argv[]) {
     kelo::ui::Form1 mainWindow(windows);
     const auto editDialog = kelo::app::MakeEditDialogLink(windows, mainWindow);
     mainWindow.AttachEditDialog(*editDialog);
-    const kelo::ui::PreviewDoor previewDoor(preview);
+    const kelo::ui::PreviewToggleFilter previewToggles(preview);
     CentreOnScreen(mainWindow);
     mainWindow.show();
     preview.RestoreFromSettings();

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "codepage/codepage.h"
-#include "record/text.h"
+#include "record/utf8.h"
 #include "system/system_io.h"
 
 namespace kelo::cli {

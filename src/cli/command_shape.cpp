@@ -7,7 +7,7 @@
 #include "cli/line_command.h"
 #include "edit/shapes.h"
 #include "edit/waveform_checks.h"
-#include "record/text.h"
+#include "record/utf8.h"
 
 namespace kelo::cli {
 namespace {

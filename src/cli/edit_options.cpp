@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "edit/arc_boxes.h"
 #include "edit/choice_lists.h"
 #include "record/numbers.h"
 
@@ -61,7 +62,7 @@ std::string DigitValue(const std::string& option, const std::string& value, std:
 
 std::string AngleValue(const std::string& option, const std::string& value) {
     const std::string digits = DigitValue(option, value, 3);
-    if (LeadingNumber(digits) > 360) {
+    if (!IsArcAngle(LeadingNumber(digits))) {
         throw UsageError(option + " takes an angle from 0 to 360, not '" + value + "'");
     }
     return digits;
@@ -71,10 +72,10 @@ std::string AngleValue(const std::string& option, const std::string& value) {
 // as its number and clears it below 10.
 std::string RadiusValue(const std::string& value) {
     const double radius = LeadingNumber(DigitValue("--arc-radius", value, 4));
-    if (radius > 5000) {
+    if (!IsArcRadiusAllowed(radius)) {
         throw UsageError("--arc-radius takes a radius from 10 to 5000, not '" + value + "'");
     }
-    return radius >= 10 ? NumberText(radius) : std::string();
+    return ArcRadiusOnLeave(radius);
 }
 
 // Runs `set` with the option's value when the option was given.

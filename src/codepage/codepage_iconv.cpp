@@ -9,9 +9,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "codepage/code_points.h"
 #include "codepage/codepage.h"
-#include "record/text.h"
+#include "codepage/lead_bytes.h"
+#include "record/utf8.h"
 
 namespace kelo {
 namespace {
@@ -120,7 +120,7 @@ DecodeResult Cp932ToUtf8(std::string_view bytes) {
         }
         if (const auto character = SingleByteCharacter(byte)) {
             if (const auto bad = flushRun(pos)) return DecodeError{*bad};
-            codepage::AppendUtf8(out, *character);
+            AppendUtf8(out, *character);
             runStart = ++pos;
             continue;
         }
@@ -141,17 +141,14 @@ EncodeResult Utf8ToCp932(std::string_view text) {
         const std::string_view run = text.substr(runStart, end - runStart);
         const std::size_t converted = converter.Convert(run, out);
         if (converted == run.size()) return std::nullopt;
-        std::size_t length = 0;
-        return EncodeError{runStart + converted,
-                           codepage::CodePointAt(text, runStart + converted, length)};
+        return EncodeError{runStart + converted, DecodeUtf8(text, runStart + converted).code};
     };
     while (pos < text.size()) {
         if (static_cast<unsigned char>(text[pos]) < 0x80U) {
             ++pos;
             continue;
         }
-        std::size_t length = 0;
-        const char32_t c = codepage::CodePointAt(text, pos, length);
+        const auto [c, length] = DecodeUtf8(text, pos);
         char byte = 0;
         const Special special = SpecialCharacter(c, byte);
         if (special != Special::kNone) {

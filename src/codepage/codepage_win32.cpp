@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "codepage/code_points.h"
 #include "codepage/codepage.h"
-#include "record/text.h"
+#include "codepage/lead_bytes.h"
+#include "record/utf8.h"
 
 namespace kelo {
 namespace {
@@ -97,8 +97,7 @@ std::wstring WideFromUtf8(std::string_view text) {
 EncodeError FirstUnencodable(std::string_view piece, std::size_t base) {
     std::size_t pos = 0;
     while (pos < piece.size()) {
-        std::size_t length = 0;
-        const char32_t c = codepage::CodePointAt(piece, pos, length);
+        const auto [c, length] = DecodeUtf8(piece, pos);
         const std::wstring wide = WideFromUtf8(piece.substr(pos, length));
         std::string ignored;
         if (!EncodeWide(wide.data(), static_cast<int>(wide.size()), ignored)) {
@@ -148,7 +147,7 @@ EncodeResult Utf8ToCp932(std::string_view text) {
     while (start < text.size()) {
         // A piece ends on a character boundary.
         std::size_t end = std::min(text.size(), start + kPiece);
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
+        while (end < text.size() && IsContinuationByte(text[end])) {
             ++end;
         }
         const std::string_view piece = text.substr(start, end - start);

@@ -8,12 +8,12 @@
 #include "edit/edit_messages.h"
 #include "edit/field_edits.h"
 #include "record/numbers.h"
+#include "record/record_codes.h"
 #include "record/record_kind.h"
 
 namespace kelo {
 namespace {
 
-constexpr std::int32_t kFillFlag = 32768;
 constexpr std::size_t kStyleField = 7;
 
 struct StyleItem {
@@ -22,7 +22,11 @@ struct StyleItem {
 };
 
 constexpr StyleItem kLineStyles[] = {
-    {"実線", 1}, {"点線", 513}, {"破線", 1025}, {"１点鎖線", 1537}, {"２点鎖線", 2049},
+    {"実線", codes::kArcLineBit},
+    {"点線", codes::kArcLineBit | codes::kDotted},
+    {"破線", codes::kArcLineBit | codes::kDashed},
+    {"１点鎖線", codes::kArcLineBit | codes::kDashDot},
+    {"２点鎖線", codes::kArcLineBit | codes::kDashDotDot},
 };
 
 std::optional<std::int32_t> LineStyleCode(std::string_view text) {
@@ -39,13 +43,14 @@ void WriteArrow(RecordFields& fields, std::size_t index, std::string_view comboT
 
 void WriteStyle(RecordFields& fields, std::string_view comboText) {
     const std::string_view field = fields.At(kStyleField);
-    const std::int32_t keep = StrictNumber(field) >= kFillFlag ? kFillFlag : 0;
+    const std::int32_t keep = StrictNumber(field) >= codes::kArcFillFlag ? codes::kArcFillFlag : 0;
     if (const auto code = LineStyleCode(comboText)) {
         fields.Set(kStyleField, IntegerText(keep + *code));
     } else if (comboText == "塗潰し有") {
-        fields.Set(kStyleField, IntegerText(ToInt32(LeadingNumber(field)) | kFillFlag));
+        fields.Set(kStyleField, IntegerText(ToInt32(LeadingNumber(field)) | codes::kArcFillFlag));
     } else if (comboText == "塗潰し無") {
-        fields.Set(kStyleField, IntegerText(ToInt32(LeadingNumber(field)) & (kFillFlag - 1)));
+        fields.Set(kStyleField,
+                   IntegerText(ToInt32(LeadingNumber(field)) & (codes::kArcFillFlag - 1)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "edit/edit_messages.h"
 #include "edit/field_edits.h"
 #include "record/numbers.h"
+#include "record/record_codes.h"
 #include "record/record_kind.h"
 
 namespace kelo {
@@ -16,7 +17,6 @@ constexpr RecordKind kKindOrder[] = {
     RecordKind::Text, RecordKind::Junc, RecordKind::Font,
 };
 
-constexpr std::int32_t kFontFlag = 8192;
 constexpr std::size_t kAttributeField = 5;
 
 constexpr std::size_t kPartX[] = {1, 3, 5};
@@ -62,7 +62,7 @@ void MoveRecord(std::string_view line, RecordKind kind, double dx, double dy, bo
     for (const std::size_t index : moved.y) MoveField(fields, index, dy);
     if (textKind && stripFonts) {
         const std::int32_t word = ToInt32(LeadingNumber(fields.At(kAttributeField)));
-        fields.Set(kAttributeField, IntegerText(word & ~kFontFlag));
+        fields.Set(kAttributeField, IntegerText(word & ~codes::kFontFlag));
     }
     fields.WriteTo(out);
 }

@@ -7,6 +7,7 @@
 
 #include "edit/edit_messages.h"
 #include "edit/field_edits.h"
+#include "record/record_codes.h"
 #include "record/record_kind.h"
 
 namespace kelo {
@@ -17,9 +18,16 @@ struct CodedItem {
     std::int32_t code;
 };
 
-constexpr CodedItem kHorizontalCodes[] = {{"横：左", 0}, {"横：右", 2}, {"横：中", 6}};
-constexpr CodedItem kVerticalCodes[] = {{"縦：上", 0}, {"縦：下", 8}, {"縦：中", 24}};
-constexpr CodedItem kRotationCodes[] = {{"0", 0}, {"90", 256}, {"180", 512}, {"270", 768}};
+constexpr CodedItem kHorizontalCodes[] = {{"横：左", codes::kHorizontalLeft},
+                                          {"横：右", codes::kHorizontalRight},
+                                          {"横：中", codes::kHorizontalCentre}};
+constexpr CodedItem kVerticalCodes[] = {{"縦：上", codes::kVerticalTop},
+                                        {"縦：下", codes::kVerticalBottom},
+                                        {"縦：中", codes::kVerticalMiddle}};
+constexpr CodedItem kRotationCodes[] = {{"0", 0},
+                                        {"90", codes::kRotation90},
+                                        {"180", codes::kRotation180},
+                                        {"270", codes::kRotation270}};
 
 constexpr std::size_t kAttributeField = 5;
 
@@ -42,9 +50,9 @@ void WriteGroup(RecordFields& fields, std::span<const CodedItem> items, std::str
 void EditTextRecord(std::string_view line, const DisplayRowValues& row, RecordFields& fields,
                     std::string& out) {
     fields.ReadText(line);
-    WriteGroup(fields, kHorizontalCodes, row.horizontal, 7);
-    WriteGroup(fields, kVerticalCodes, row.vertical, 24);
-    WriteGroup(fields, kRotationCodes, row.rotation, 768);
+    WriteGroup(fields, kHorizontalCodes, row.horizontal, codes::kHorizontalWriteMask);
+    WriteGroup(fields, kVerticalCodes, row.vertical, codes::kVerticalMask);
+    WriteGroup(fields, kRotationCodes, row.rotation, codes::kRotationMask);
     if (row.grid) {
         SnapFieldToGrid(fields, 2);
         SnapFieldToGrid(fields, 3);

@@ -39,17 +39,7 @@ void EditLineRecord(std::string_view line, const LineEndPointValues& values, Rec
 }  // namespace
 
 EditFailure ApplyLineEndPointEdit(RecordLineList& lines, const LineEndPointValues& values) {
-    bool insidePart = false;
-    return TrapStepFailure(kLineEndPointEditErr, [&] {
-        RecordFields fields;
-        std::string buffer;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (!IsLineOutsideParts(lines[i], insidePart)) continue;
-            RewriteTrimmed(lines, i, buffer, [&](std::string_view trimmed, std::string& out) {
-                EditLineRecord(trimmed, values, fields, out);
-            });
-        }
-    });
+    return RewriteLinesOutsideParts(lines, kLineEndPointEditErr, values, EditLineRecord);
 }
 
 }  // namespace kelo

@@ -6,6 +6,7 @@
 #include "edit/edit_messages.h"
 #include "edit/field_edits.h"
 #include "record/failure.h"
+#include "record/record_codes.h"
 
 namespace kelo {
 namespace {
@@ -30,7 +31,7 @@ constexpr Conversion kConversions[] = {
 void ConvertLineRecord(std::string_view line, const LineKindValues& values, RecordFields& fields,
                        std::string& out) {
     fields.Read(line);
-    const std::int32_t code = FieldAsInt32(fields, 6) & 7;
+    const std::int32_t code = FieldAsInt32(fields, 6) & codes::kLineKindLowMask;
     SourceKind source = SourceKind::Wire;
     const std::string* target = &values.wireTo;
     if (code == 1) {
@@ -56,17 +57,7 @@ void ConvertLineRecord(std::string_view line, const LineKindValues& values, Reco
 }  // namespace
 
 EditFailure ApplyLineKindConversion(RecordLineList& lines, const LineKindValues& values) {
-    bool insidePart = false;
-    return TrapStepFailure(kLineKindEditErr, [&] {
-        RecordFields fields;
-        std::string buffer;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (!IsLineOutsideParts(lines[i], insidePart)) continue;
-            RewriteTrimmed(lines, i, buffer, [&](std::string_view trimmed, std::string& out) {
-                ConvertLineRecord(trimmed, values, fields, out);
-            });
-        }
-    });
+    return RewriteLinesOutsideParts(lines, kLineKindEditErr, values, ConvertLineRecord);
 }
 
 }  // namespace kelo

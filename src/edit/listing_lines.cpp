@@ -6,7 +6,8 @@
 #include "edit/listing.h"
 #include "record/fields.h"
 #include "record/numbers.h"
-#include "record/text.h"
+#include "record/record_codes.h"
+#include "record/utf8.h"
 
 namespace kelo {
 
@@ -41,19 +42,11 @@ class LineWriter {
     char* out_;
 };
 
-// The characters of a short field: its bytes that do not continue a UTF-8
-// sequence.
-std::size_t Characters(std::string_view field) {
-    std::size_t count = 0;
-    for (const char c : field) count += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
-    return count;
-}
-
 // A field as the padded splitters give it: right-aligned with blanks to its
 // padding width. The fields a listing line shows are never the record's last
 // one, the one field that those splitters leave unpadded.
 void AppendPadded(LineWriter& line, std::string_view field) {
-    const std::size_t count = Characters(field);
+    const std::size_t count = CharacterCount(field);
     line.Blanks(PaddingWidth(count) - count);
     line += field;
 }
@@ -82,16 +75,16 @@ std::string_view PinTypeName(std::int32_t code) {
                                                                 "",
                                                                 "[No Connect]",
                                                                 "[Power]"};
-    return kNames[static_cast<std::size_t>(code & 15)];
+    return kNames[static_cast<std::size_t>(code & codes::kPinTypeMask)];
 }
 
 std::string_view HorizontalPlacement(std::int32_t word) {
-    switch (word & 6) {
-        case 0:
+    switch (word & codes::kHorizontalMask) {
+        case codes::kHorizontalLeft:
             return "左";
-        case 2:
+        case codes::kHorizontalRight:
             return "右";
-        case 6:
+        case codes::kHorizontalCentre:
             return "中";
         default:
             return "";
@@ -99,12 +92,12 @@ std::string_view HorizontalPlacement(std::int32_t word) {
 }
 
 std::string_view VerticalPlacement(std::int32_t word) {
-    switch (word & 24) {
-        case 0:
+    switch (word & codes::kVerticalMask) {
+        case codes::kVerticalTop:
             return "上";
-        case 8:
+        case codes::kVerticalBottom:
             return "下";
-        case 24:
+        case codes::kVerticalMiddle:
             return "中";
         default:
             return "";
@@ -112,12 +105,12 @@ std::string_view VerticalPlacement(std::int32_t word) {
 }
 
 std::string_view Rotation(std::int32_t word) {
-    switch (word & 768) {
+    switch (word & codes::kRotationMask) {
         case 0:
             return "  0°";
-        case 256:
+        case codes::kRotation90:
             return " 90°";
-        case 512:
+        case codes::kRotation180:
             return "180°";
         default:
             return "270°";
@@ -125,27 +118,27 @@ std::string_view Rotation(std::int32_t word) {
 }
 
 std::string_view LineKind(double code) {
-    if (code == 0.0) return "ワイヤ";
-    if (code == 2.0) return " バス ";
-    if (code == 1.0) return " 実線 ";
-    if (code == 513.0) return " 点線 ";
-    if (code == 1025.0) return " 破線 ";
-    if (code == 1537.0) return " 一点 ";
-    if (code == 2049.0) return " 二点 ";
+    if (code == codes::kWireCode) return "ワイヤ";
+    if (code == codes::kBusCode) return " バス ";
+    if (code == codes::kSolidLineCode) return " 実線 ";
+    if (code == (codes::kSolidLineCode | codes::kDotted)) return " 点線 ";
+    if (code == (codes::kSolidLineCode | codes::kDashed)) return " 破線 ";
+    if (code == (codes::kSolidLineCode | codes::kDashDot)) return " 一点 ";
+    if (code == (codes::kSolidLineCode | codes::kDashDotDot)) return " 二点 ";
     return "";
 }
 
 std::string_view ArcDash(std::int32_t style) {
-    switch (style & 0xF00) {
+    switch (style & codes::kArcDashMask) {
         case 0:
             return " 実線 ";
-        case 512:
+        case codes::kDotted:
             return " 点線 ";
-        case 1024:
+        case codes::kDashed:
             return " 破線 ";
-        case 1536:
+        case codes::kDashDot:
             return " 一点 ";
-        case 2048:
+        case codes::kDashDotDot:
             return " 二点 ";
         default:
             return "";
@@ -162,7 +155,7 @@ void AppendArrows(LineWriter& line, const FieldHead& fields, std::size_t startIn
 // characters keeps three, right-aligned; a longer one loses its blank and its
 // first character.
 void AppendPaddedLessTwo(LineWriter& line, std::string_view field) {
-    const std::size_t count = Characters(field);
+    const std::size_t count = CharacterCount(field);
     const std::size_t blanks = PaddingWidth(count) - count;
     if (blanks >= 2) {
         line.Blanks(blanks - 2);
@@ -213,7 +206,7 @@ char* ListLineRecord(const FieldHead& fields, char* out) {
     LineWriter line(out);
     AppendKeywordAndEnds(line, fields);
     line += "][";
-    if (LeadingNumber(fields.At(5)) == 16.0) line += " 電源 ";
+    if (LeadingNumber(fields.At(5)) == codes::kPowerLineAttribute) line += " 電源 ";
     line += LineKind(LeadingNumber(fields.At(6)));
     AppendArrows(line, fields, 7);
     line += "]";

@@ -142,9 +142,31 @@ void RewriteTrimmed(RecordLineList& lines, std::size_t index, std::string& buffe
     lines.Set(index, buffer);
 }
 
-// Part-block tracking of the line end-point edit and the line kind
-// conversion: a Part line sets `insidePart`, a PartEnd line clears it. True
-// for a Line record met while outside every part block.
+// Part-block tracking: a Part line sets `insidePart`, a PartEnd line clears
+// it. True for a Line record met while outside every part block.
 [[nodiscard]] bool IsLineOutsideParts(std::string_view line, bool& insidePart);
+
+// The loop of the line end-point edit and the line kind conversion: every
+// Line record outside part blocks rewritten by `rewrite` from the trimmed
+// line, the edit's values and a field list kept for the whole run (see
+// RewriteTrimmed), a failure stopping at its record as `message` (see
+// TrapStepFailure).
+template <typename Values, typename Fields>
+[[nodiscard]] EditFailure RewriteLinesOutsideParts(RecordLineList& lines, std::string_view message,
+                                                   const Values& values,
+                                                   void (*rewrite)(std::string_view, const Values&,
+                                                                   Fields&, std::string&)) {
+    bool insidePart = false;
+    return TrapStepFailure(message, [&] {
+        Fields fields;
+        std::string buffer;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!IsLineOutsideParts(lines[i], insidePart)) continue;
+            RewriteTrimmed(lines, i, buffer, [&](std::string_view trimmed, std::string& out) {
+                rewrite(trimmed, values, fields, out);
+            });
+        }
+    });
+}
 
 }  // namespace kelo

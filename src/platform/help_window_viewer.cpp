@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTextBrowser>
 #include <algorithm>
 
 #include "platform/help_choice.h"
@@ -85,6 +86,8 @@ void HelpWindowViewer::ShowHelp(QWidget* owner) {
         window_ = std::make_unique<HelpWindow>();
         PlaceBeside(*window_, owner);
     }
+    // The pictures lie in the help text's folder (help-pictures/...).
+    window_->Browser()->setSearchPaths({QFileInfo(found).absolutePath()});
     window_->SetHelpText(QString::fromUtf8(bytes), Utf8(kHelpTitle));
     window_->show();
     window_->raise();

@@ -2,6 +2,7 @@
 
 #include "record/failure.h"
 #include "record/text.h"
+#include "record/utf8.h"
 
 namespace kelo {
 namespace {

@@ -97,18 +97,18 @@ std::optional<RecordKind> LeadingRecordKind(std::string_view line) {
     }
 }
 
-std::optional<RecordKind> FindRecordKind(std::string_view line, std::span<const RecordKind> order) {
+std::optional<RecordKind> FindRecordKind(std::string_view line, std::span<const RecordKind> kinds) {
     const auto kind = LeadingRecordKind(line);
     if (!kind) return std::nullopt;
-    for (const RecordKind wanted : order) {
+    for (const RecordKind wanted : kinds) {
         if (wanted == *kind) return kind;
     }
     return std::nullopt;
 }
 
 std::optional<RecordKind> FindRecordKind(std::string_view line,
-                                         std::initializer_list<RecordKind> order) {
-    return FindRecordKind(line, std::span<const RecordKind>(order.begin(), order.size()));
+                                         std::initializer_list<RecordKind> kinds) {
+    return FindRecordKind(line, std::span<const RecordKind>(kinds.begin(), kinds.size()));
 }
 
 bool IsTextKind(RecordKind kind) {

@@ -21,12 +21,12 @@ enum class RecordKind { Part, PartEnd, Line, Arc, Pin, Junc, No, Name, Ref, Val,
 // nothing. No keyword text begins another, so a line has at most one.
 [[nodiscard]] std::optional<RecordKind> LeadingRecordKind(std::string_view line);
 
-// The first kind of `order` whose keyword text the line begins with (after
-// leading blanks), or nothing.
+// The line's kind (see LeadingRecordKind) when it is one of `kinds`, or
+// nothing. A line has at most one kind, so the order of `kinds` is free.
 [[nodiscard]] std::optional<RecordKind> FindRecordKind(std::string_view line,
-                                                       std::span<const RecordKind> order);
+                                                       std::span<const RecordKind> kinds);
 [[nodiscard]] std::optional<RecordKind> FindRecordKind(std::string_view line,
-                                                       std::initializer_list<RecordKind> order);
+                                                       std::initializer_list<RecordKind> kinds);
 
 // No, Name, Ref, Val and Text: the kinds that carry a quoted text as field 1.
 [[nodiscard]] bool IsTextKind(RecordKind kind);

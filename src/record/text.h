@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,14 +32,6 @@ inline constexpr char kBlank = ' ';
 // The text without its leading and trailing blanks.
 [[nodiscard]] std::string_view TrimBlanks(std::string_view text);
 
-// Number of Unicode code points of a UTF-8 text (bytes that do not continue a
-// sequence). Widths and positions of the record format count characters.
-[[nodiscard]] std::size_t CharacterCount(std::string_view text);
-
-// Byte length of the UTF-8 character that starts at `pos` (1 for ASCII and for
-// stray bytes); 0 at the end of the text.
-[[nodiscard]] std::size_t CharacterLength(std::string_view text, std::size_t pos);
-
 // The text cut at every LF (the LF dropped). A text that ends with LF yields a
 // last element that is empty; the empty text yields one empty element.
 [[nodiscard]] std::vector<std::string> SplitAtLineFeeds(std::string_view text);
@@ -48,9 +39,5 @@ inline constexpr char kBlank = ' ';
 // The lines joined with `separator` between neighbours, built in one buffer.
 [[nodiscard]] std::string JoinLines(const std::vector<std::string>& lines,
                                     std::string_view separator);
-
-// Byte offset of the first byte that does not belong to a well-formed UTF-8
-// sequence, or nothing when the whole text is valid UTF-8.
-[[nodiscard]] std::optional<std::size_t> FindInvalidUtf8(std::string_view text);
 
 }  // namespace kelo

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "record/text.h"
+#include "record/utf8.h"
 
 namespace kelo::render {
 namespace {

@@ -6,28 +6,17 @@
 
 #include "record/fields.h"
 #include "record/numbers.h"
+#include "record/record_codes.h"
 #include "render/geometry.h"
 
 namespace kelo::render {
 namespace {
 
-constexpr RecordKind kKindOrder[] = {
+constexpr RecordKind kDrawnKinds[] = {
     RecordKind::PartEnd, RecordKind::Part, RecordKind::Line, RecordKind::Arc,
     RecordKind::Pin,     RecordKind::Junc, RecordKind::No,   RecordKind::Name,
     RecordKind::Ref,     RecordKind::Val,  RecordKind::Text, RecordKind::Font,
 };
-
-// Line kind code bits: drawn line, bus, dash style of a drawn line.
-constexpr std::uint32_t kDrawnLineBit = 1;
-constexpr std::uint32_t kBusBit = 2;
-constexpr std::uint32_t kLineDashMask = 0xE00;
-// Arc style word: dash style and fill flag.
-constexpr std::uint32_t kArcDashMask = 0xF00;
-constexpr std::uint32_t kArcFillBit = 0x8000;
-// Text attribute word: placement and rotation.
-constexpr std::uint32_t kHorizontalMask = 6;
-constexpr std::uint32_t kVerticalMask = 24;
-constexpr std::uint32_t kRotationMask = 768;
 
 class SceneBuilder {
   public:
@@ -35,7 +24,7 @@ class SceneBuilder {
 
     // Adds the line's primitives; false when the line cannot be drawn.
     bool AddLine(std::string_view line) {
-        const std::optional<RecordKind> kind = FindRecordKind(line, kKindOrder);
+        const std::optional<RecordKind> kind = FindRecordKind(line, kDrawnKinds);
         if (!kind) return false;
         switch (*kind) {
             case RecordKind::PartEnd:
@@ -104,13 +93,13 @@ class SceneBuilder {
 
     static Dash DashOf(std::uint32_t style) {
         switch (style) {
-            case 512:
+            case codes::kDotted:
                 return Dash::Dotted;
-            case 1024:
+            case codes::kDashed:
                 return Dash::Dashed;
-            case 1536:
+            case codes::kDashDot:
                 return Dash::DashDot;
-            case 2048:
+            case codes::kDashDotDot:
                 return Dash::DashDotDot;
             default:
                 return Dash::Solid;
@@ -129,11 +118,11 @@ class SceneBuilder {
         if (!SplitNumbers(line, 4)) return false;
         const std::uint32_t code = Bits(6);
         Segment segment{PointAt(1), PointAt(3), Stroke::Wire, Dash::Solid};
-        if ((code & kBusBit) != 0) {
+        if ((code & codes::kBusBit) != 0) {
             segment.stroke = Stroke::Bus;
-        } else if ((code & kDrawnLineBit) != 0) {
+        } else if ((code & codes::kDrawnLineBit) != 0) {
             segment.stroke = Stroke::Line;
-            segment.dash = DashOf(code & kLineDashMask);
+            segment.dash = DashOf(code & codes::kLineDashMask);
         }
         AddSegment(segment);
         ArrowHead head;
@@ -156,8 +145,8 @@ class SceneBuilder {
         if (sweep <= 0) sweep += 360.0;
         arc.sweepDegrees = sweep;
         const std::uint32_t style = Bits(7);
-        arc.dash = DashOf(style & kArcDashMask);
-        arc.filled = (style & kArcFillBit) != 0;
+        arc.dash = DashOf(style & codes::kArcDashMask);
+        arc.filled = (style & codes::kArcFillFlag) != 0;
         scene_.arcs.push_back(arc);
         AddArcToBox(arc, scene_.bounds);
         ArrowHead head;
@@ -193,27 +182,28 @@ class SceneBuilder {
         label.at = PointAt(2);
         label.size = std::fabs(Number(4));
         const std::uint32_t word = Bits(5);
-        switch (word & kHorizontalMask) {
-            case 2:
+        switch (word & codes::kHorizontalMask) {
+            case codes::kHorizontalRight:
                 label.horizontal = HorizontalPlace::Right;
                 break;
-            case 6:
+            case codes::kHorizontalCentre:
                 label.horizontal = HorizontalPlace::Centre;
                 break;
             default:
                 label.horizontal = HorizontalPlace::Left;
         }
-        switch (word & kVerticalMask) {
-            case 8:
+        switch (word & codes::kVerticalMask) {
+            case codes::kVerticalBottom:
                 label.vertical = VerticalPlace::Bottom;
                 break;
-            case 24:
+            case codes::kVerticalMiddle:
                 label.vertical = VerticalPlace::Middle;
                 break;
             default:
                 label.vertical = VerticalPlace::Top;
         }
-        label.rotation = static_cast<int>((word & kRotationMask) >> 8) * 90;
+        label.rotation =
+            static_cast<int>((word & codes::kRotationMask) >> codes::kRotationShift) * 90;
         label.kind = kind;
         AddLabelToBox(label, scene_.bounds);
         scene_.labels.push_back(std::move(label));

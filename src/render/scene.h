@@ -13,9 +13,11 @@
 // of record fields happens here.
 namespace kelo::render {
 
-// Every coordinate, radius, size and arrow of a scene lies within
-// [-kCoordinateLimit, kCoordinateLimit]: infinite or huge values from the text
-// are clipped to it, so no painter ever gets an unbounded number.
+// Every number read from the text (coordinates, radii, sizes, arrow sizes) is
+// clipped to [-kCoordinateLimit, kCoordinateLimit], infinite or huge values
+// too. Points derived from them (an arc's ends and its box, arrow tips on an
+// arc, marks) may reach a little beyond, at most about twice the limit, so no
+// painter ever gets an unbounded number.
 inline constexpr double kCoordinateLimit = 1.0e6;
 
 struct Point {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "record/utf8.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/style.h"
@@ -35,33 +36,6 @@ void AppendPoint(std::string& out, Point p) {
     AppendNumber(out, p.x);
     out += ' ';
     AppendNumber(out, p.y);
-}
-
-// The code point of a well-formed UTF-8 sequence at `pos` and its length, or
-// length 0 when the bytes there are not one.
-std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(pos);
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if (lead < 0x80) return {lead, 1};
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, least = 0x10000;
-    } else {
-        return {0, 0};
-    }
-    if (pos + length > text.size()) return {0, 0};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) return {0, 0};
-        code = (code << 6) | (byte(pos + i) & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {0, 0};
-    return {code, length};
 }
 
 bool XmlAllows(char32_t code) {

@@ -39,8 +39,20 @@ constexpr RoutineColumns kPinColumns{Fields({1, 2, 3, 4}), 0, 0, 4};
 constexpr RoutineColumns kJuncColumns{Fields({1, 2}), 0, 0, 2};
 constexpr RoutineColumns kTextColumns{Fields({2, 3}), 0, Fields({4}), 4};
 
+// A bound on the fields that one routine rewrites (Part's six are the most),
+// each of which may grow to kNumberTextRoom bytes.
+constexpr std::size_t kMostRewrittenFields = 10;
+constexpr std::size_t RewrittenFields(const RoutineColumns& columns) {
+    return static_cast<std::size_t>(
+        std::popcount(columns.checked | columns.capped | columns.sized));
+}
+static_assert(std::max({RewrittenFields(kPartColumns), RewrittenFields(kLineColumns),
+                        RewrittenFields(kArcColumns), RewrittenFields(kPinColumns),
+                        RewrittenFields(kJuncColumns), RewrittenFields(kTextColumns)}) <=
+              kMostRewrittenFields);
+
 // The most bytes a record's line grows by: its rewritten numbers.
-constexpr std::size_t kRewrittenRoom = 10 * kNumberTextRoom;
+constexpr std::size_t kRewrittenRoom = kMostRewrittenFields * kNumberTextRoom;
 
 // The conversion's arithmetic on single fields, each written as it is scaled.
 class FieldScaler {

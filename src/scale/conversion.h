@@ -44,7 +44,11 @@ using ConversionOutcome = std::variant<std::string, ConversionRefusal>;
 // The message box text of a refusal.
 [[nodiscard]] std::string_view RefusalMessage(ConversionRefusal refusal);
 
-// Scales every record of the text; see the conversion driver's steps.
+// Scales every record of the text, line by line (a CR and what follows it
+// on a line dropped), and joins the lines with CR LF. A text without LF
+// refuses with UnexpectedData; so does a last line that is neither a record
+// nor blank. A value out of range (unless the check is released) refuses
+// with OutOfRange at once.
 // Failures inside (a missing field, a text record without a quote, a value
 // beyond 32 bits, a size box that is not a number) refuse with UnexpectedData.
 [[nodiscard]] ConversionOutcome ConvertRecordText(std::string_view text,

@@ -4,8 +4,9 @@
 #include <sstream>
 #include <variant>
 
-#include "codepage/code_points.h"
 #include "codepage/codepage.h"
+#include "codepage/lead_bytes.h"
+#include "record/utf8.h"
 
 namespace kelo::test {
 namespace {
@@ -18,7 +19,7 @@ bool IsSurrogate(char32_t c) {
 
 std::string Utf8Of(char32_t c) {
     std::string text;
-    codepage::AppendUtf8(text, c);
+    AppendUtf8(text, c);
     return text;
 }
 
@@ -26,10 +27,11 @@ std::string CodePointsOf(std::string_view text) {
     std::string names;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t length = 0;
         if (!names.empty()) names += ' ';
-        names += CodePointName(codepage::CodePointAt(text, pos, length));
-        pos += length;
+        const DecodedCharacter character = DecodeUtf8(text, pos);
+        if (character.length == 0) return names + "(not UTF-8)";
+        names += CodePointName(character.code);
+        pos += character.length;
     }
     return names;
 }
@@ -92,7 +94,7 @@ std::string ExpectedDecode(const Cp932Table& table, std::string_view bytes) {
         }
         const auto found = table.decode.find(key);
         if (found == table.decode.end()) return "error at " + std::to_string(pos);
-        codepage::AppendUtf8(text, found->second);
+        AppendUtf8(text, found->second);
         pos += length;
     }
     return CodePointsOf(text);
@@ -141,8 +143,7 @@ std::string DumpCp932Table() {
         const DecodeResult result = Cp932ToUtf8(bytes);
         const auto* text = std::get_if<std::string>(&result);
         if (text == nullptr || text->empty()) return;
-        std::size_t length = 0;
-        const char32_t c = codepage::CodePointAt(*text, 0, length);
+        const auto [c, length] = DecodeUtf8(*text, 0);
         if (length != text->size()) return;
         std::string hex = HexBytes(bytes);
         std::erase(hex, ' ');

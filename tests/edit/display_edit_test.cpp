@@ -40,6 +40,9 @@ TEST(DisplayEdit, WritesPlacementAndRotationBits) {
         {"256", {"", "", "270", false}, "768"},
         {"768", {"", "", "0", false}, "0"},
         {"7", {"横：右", "", "", false}, "2"},
+        {"1", {"", "", "90", false}, "257"},  // the rotation keeps bit 0
+        {"1", {"", "", "180", false}, "513"},
+        {"9", {"", "", "", false}, "9"},  // every box empty: nothing written
         {"5", {"not an item", "", "", false}, "5"},
     };
     for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 #include "record/text.h"
+#include "record/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -30,6 +30,8 @@ TEST(RenderScene, LineRecordsByKindCode) {
         {"Line 0 0 100 0 8 2561 0 0", Stroke::Line, Dash::Solid},  // no such style
         {"Line 0 0 100 0 8 512 0 0", Stroke::Wire, Dash::Solid},   // wires have no dashes
         {"Line 0 0 100 0", Stroke::Wire, Dash::Solid},             // code missing: 0
+        {"Line 0 0 100 0 8", Stroke::Wire, Dash::Solid},
+        {"Line 0 0 100 0 8 769 0 0", Stroke::Line, Dash::Dotted},  // bit 8 is no dash
         {"  Line   0 0   100 0 8 1", Stroke::Line, Dash::Solid},
     };
     for (const LineCase& c : cases) {
@@ -101,6 +103,35 @@ TEST(RenderScene, ArcArrowsFollowTheSweepAndFullCirclesHaveNone) {
     EXPECT_TRUE(BuildScene("Arc 0 0 100 0 360 0 1 30 30").arrows.empty());
 }
 
+// Each record as short as it may be: a field it lacks reads as 0, never as
+// the field of a longer record before it.
+TEST(RenderScene, ShortestRecordsDrawWithoutTheFieldsBeforeThem) {
+    const Scene scene = BuildScene(
+        "Line 0 0 1 1 8 1 32769 50\n"
+        "Line 0 0 100 0 8\n"
+        "Arc 0 0 10 0 90 0\n"
+        "Arc 0 0 10 0 90 0 1\n"
+        "Text \"t\" 1 2 30\n"
+        "Part 5 6\nPin 1 2 3 4\nJunc 7 8\n");
+    EXPECT_EQ(scene.records, 8u);
+    EXPECT_EQ(scene.skipped, 0u);
+    ASSERT_EQ(scene.segments.size(), 3u);
+    EXPECT_EQ(scene.segments[0].stroke, Stroke::Line);
+    EXPECT_EQ(scene.segments[1].stroke, Stroke::Wire);
+    EXPECT_EQ(scene.segments[2], (Segment{{1, 2}, {3, 4}, Stroke::Pin, Dash::Solid}));
+    ASSERT_EQ(scene.arcs.size(), 2u);
+    for (const ArcShape& arc : scene.arcs) {
+        EXPECT_EQ(arc.dash, Dash::Solid);
+        EXPECT_FALSE(arc.filled);
+    }
+    EXPECT_EQ(scene.arrows.size(), 2u);  // the first line's
+    ASSERT_EQ(scene.labels.size(), 1u);
+    EXPECT_EQ(scene.labels[0].horizontal, HorizontalPlace::Left);
+    EXPECT_EQ(scene.labels[0].vertical, VerticalPlace::Top);
+    ASSERT_EQ(scene.marks.size(), 3u);
+    EXPECT_EQ(scene.marks[0], (Mark{{5, 6}, MarkKind::PartOrigin}));
+}
+
 TEST(RenderScene, PinsJunctionsAndParts) {
     const Scene scene = BuildScene(
         "Part 1000 1000 1200 1000 1000 1400 1 1\nPin 1000 1100 900 1100 1\nJunc 3000 "
@@ -136,6 +167,10 @@ TEST(RenderScene, TextRecordsWithPlacementAndRotation) {
           RecordKind::Val}},
         {"No \"1\"  7 8 20 532",  // two blanks after the quote; 512 + 16 + 4
          {"1", {7, 8}, 20, 180, HorizontalPlace::Left, VerticalPlace::Top, RecordKind::No}},
+        {"Text \"x\" 1 2 30 15",  // 8 + 6 + 1: bit 0 is no placement
+         {"x", {1, 2}, 30, 0, HorizontalPlace::Centre, VerticalPlace::Bottom, RecordKind::Text}},
+        {"Text \"x\" 1 2 30 3",  // 2 + 1
+         {"x", {1, 2}, 30, 0, HorizontalPlace::Right, VerticalPlace::Top, RecordKind::Text}},
         {"Text \"x\" 1 2 -30",  // no attribute word; a negative size is its magnitude
          {"x", {1, 2}, 30, 0, HorizontalPlace::Left, VerticalPlace::Top, RecordKind::Text}},
         {"Text \" 1 2 30 0",  // a single quote: an empty text

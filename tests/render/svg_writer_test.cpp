@@ -49,6 +49,26 @@ TEST(RenderSvg, WellFormedForEveryKindWithTheTextBeneath) {
     EXPECT_NE(svg.find("stroke-dasharray=\"8,3,2,3\""), std::string::npos);
 }
 
+// The frame holds both pictures; a side that draws nothing does not move it.
+TEST(RenderSvg, TheFrameOfBothPictures) {
+    const Scene records = BuildScene("Line 1000 1000 2000 1500 8 1 0 0\n");
+    const Scene nothing = BuildScene("PartEnd\n");
+    const auto layer = [](const std::string& svg, const char* id) {
+        const auto start = svg.find(std::string("<g id=\"") + id + "\"");
+        const auto end = svg.find("</g>", start);
+        return svg.substr(svg.find('>', start) + 1, end - svg.find('>', start) - 1);
+    };
+    const std::string alone = WriteSvg(records, nullptr, {400, 300});
+    EXPECT_EQ(layer(WriteSvg(records, &nothing, {400, 300}), "drawing"), layer(alone, "drawing"));
+    // Beneath an empty text, the old records are framed as they were alone.
+    const std::string beneath = WriteSvg(nothing, &records, {400, 300});
+    const auto line = [](const std::string& part) { return part.substr(0, part.find(" stroke=")); };
+    EXPECT_EQ(line(layer(beneath, "under")), line(layer(alone, "drawing")));
+    // Both drawn: the frame grows to hold the two.
+    const Scene far = BuildScene("Junc 9000 9000\n");
+    EXPECT_NE(layer(WriteSvg(records, &far, {400, 300}), "drawing"), layer(alone, "drawing"));
+}
+
 TEST(RenderSvg, RsvgConvertOpensIt) {
 #ifdef _WIN32
     GTEST_SKIP() << "rsvg-convert is a program of the Linux build machine";

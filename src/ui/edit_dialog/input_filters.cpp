@@ -1,8 +1,8 @@
 #include "ui/edit_dialog/input_filters.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "edit/arc_boxes.h"
 #include "record/numbers.h"
 
 namespace kelo::ui {
@@ -31,12 +31,11 @@ KeyAction LineKindBoxKey(char32_t code) {
 }
 
 bool IsAngleText(std::string_view text) {
-    const double value = LeadingNumber(text);
-    return value >= 0 && value <= 360;
+    return IsArcAngle(LeadingNumber(text));
 }
 
 bool IsRadiusText(std::string_view text) {
-    return LeadingNumber(text) <= 5000;
+    return IsArcRadiusAllowed(LeadingNumber(text));
 }
 
 bool IsChoiceText(std::span<const std::string_view> items, std::string_view text) {
@@ -44,9 +43,7 @@ bool IsChoiceText(std::span<const std::string_view> items, std::string_view text
 }
 
 std::string RadiusTextOnLeave(std::string_view text) {
-    const double value = LeadingNumber(text);
-    if (!(value >= 10) || !std::isfinite(value)) return {};
-    return NumberText(value);
+    return ArcRadiusOnLeave(LeadingNumber(text));
 }
 
 }  // namespace kelo::ui

@@ -9,68 +9,33 @@
 # WORK keeps the Wine prefix and the Japanese locale between calls, and each
 # run's logs in WORK/runs/N (kelo's clipboard trace, the stand-in's timeline).
 # Prints one line per run and "passed P of N"; exit 0 when every run passed,
-# 1 otherwise, 77 when Wine, Xvfb, openbox, xdotool or xclip is missing.
+# 1 otherwise (also when the display or the Wine prefix cannot be brought
+# up), 77 when Wine, Xvfb, openbox, xdotool, xclip or localedef is missing.
 set -u
 kelo=$1 cli=$2 stand_in=$3 work=$4 runs=${5:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 bound=20 # seconds for anything to appear
+kelo_lib=$(cd "$here/../../../scripts/lib" && pwd)
+. "$kelo_lib/wine-desktop.bash"
 
-for tool in wine wineserver wineboot Xvfb openbox xdotool xclip localedef; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
+if missing=$(kelo_first_missing wine wineserver wineboot Xvfb openbox xprop xmessage xdotool \
+  xclip localedef); then
+  echo "skipped: $missing is missing"
+  exit 77
+fi
 [ -f "$stand_in" ] || { echo "skipped: no stand-in (cross compiler missing)"; exit 77; }
 
 mkdir -p "$work" && work=$(cd "$work" && pwd)
 rm -rf "$work/runs" && mkdir -p "$work/runs" "$work/kelo"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export XDG_RUNTIME_DIR="$work/runtime" && mkdir -p -m700 "$XDG_RUNTIME_DIR"
-children=()
-cleanup() {
-  wineserver -k 2>/dev/null
-  for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-}
-trap cleanup EXIT
+kelo_wine_desktop "$work" || { echo "FAIL: the display or the Wine prefix did not come up"; exit 1; }
+# A run's programs end with the script (the display and the wineserver by
+# the helpers').
+kelo_at_exit 'kill ${kelo_pid:-} ${stand_in_pid:-} 2>/dev/null'
 
-# Waits until the command succeeds, at most $bound seconds.
-wait_for() {
-  local end=$((SECONDS + bound))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.05
-  done
-}
-
-# A private display with a window manager.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-children+=($!)
-read -r -t $bound number <&3 || { echo "skipped: Xvfb did not start"; exit 77; }
-export DISPLAY=":$number"
-openbox >/dev/null 2>&1 &
-children+=($!)
-
-# Windows' Japanese locale needs a Unix one of that name: built once in WORK.
-if [ ! -d "$work/locale/ja_JP.UTF-8" ]; then
-  mkdir -p "$work/locale"
-  localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" >/dev/null 2>&1 ||
-    { echo "skipped: localedef cannot build ja_JP.UTF-8 (package locales)"; exit 77; }
-fi
-japanese=(env LANG=ja_JP.UTF-8 LOCPATH="$work/locale")
-
-# Wine's start-up sometimes fails to map its shared memory (c0000018): that is
-# retried once, never counted against Kelo.
-wine_start_failed() { grep -q -e "shared user data" -e c0000018 "$1" 2>/dev/null; }
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  "${japanese[@]}" wineboot --init >"$work/wineboot.log" 2>&1 ||
-    { wine_start_failed "$work/wineboot.log" && "${japanese[@]}" wineboot --init >>"$work/wineboot.log" 2>&1; }
-fi
-
-records=$'Part 1000 1000 1200 1000 1000 1400 1 1\r\nPin 1000 1100 900 1100 1\r\nName "IN" 950 1080 20 6\r\nRef "U1" 1100 980 30 0\r\nPartEnd\r\nLine 1200 1000 3000 1000 8 0 0 0\r\nArc 2000 2000 150 0 360 0 1 0 0\r\nJunc 3000 1000\r\nText "入力" 500 500 40 0\r\nText "日本語ｶﾀｶﾅ　全角" 700 700 40 0\r\n'
-printf '%s' "$records" >"$work/records.txt"
+printf '%s' "$kelo_road_records" >"$work/records.txt"
 "$cli" scale --factor 2.0 <"$work/records.txt" >"$work/expected.txt" ||
   { echo "FAIL: kelo-cli could not convert the records"; exit 1; }
 cp "$kelo" "$work/kelo/kelo"
-win_path() { echo "Z:${1//\//\\}"; }
 
 # Every third run the stand-in copies as an editor with a buffer of its own
 # does: zero characters after the text's terminator, which Wine passes on.
@@ -97,7 +62,9 @@ while [ $run -lt "$runs" ]; do
     started() { grep -q -e copied -e error "$out/timeline.log" 2>/dev/null; }
     wait_for started && break
     kill $stand_in_pid 2>/dev/null; wait $stand_in_pid 2>/dev/null
-    wine_start_failed "$out/wine.log" || break
+    # Wine's start-up sometimes fails to map its shared memory: retried once,
+    # never counted against Kelo.
+    kelo_wine_start_failed "$out/wine.log" || break
   done
   copied() { xclip -o -selection clipboard 2>/dev/null | grep -q 入力; }
   if ! grep -q "copied ok=1" "$out/timeline.log" 2>/dev/null || ! wait_for copied; then

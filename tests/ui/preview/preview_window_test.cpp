@@ -22,8 +22,8 @@
 #include "support/qt_application.h"
 #include "ui/links/edit_dialog_link.h"
 #include "ui/main_window/form1.h"
-#include "ui/preview/preview_door.h"
 #include "ui/preview/preview_state_file.h"
+#include "ui/preview/preview_toggle_filter.h"
 
 namespace kelo::ui {
 namespace {
@@ -310,18 +310,18 @@ TEST_F(PreviewTest, KeepsItsOpenStateAndPlaceInItsOwnFile) {
     EXPECT_EQ(again.size(), QSize(300, 200));
 }
 
-class PreviewDoorTest : public PreviewTest {
+class PreviewToggleFilterTest : public PreviewTest {
   protected:
     void SetUp() override {
         PreviewTest::SetUp();
         form = std::make_unique<Form1>(fakes.Get());
         form->AttachEditDialog(dialog);
-        door = std::make_unique<PreviewDoor>(*preview);
+        toggles = std::make_unique<PreviewToggleFilter>(*preview);
         form->show();
     }
     NoEditDialog dialog;
     std::unique_ptr<Form1> form;
-    std::unique_ptr<PreviewDoor> door;
+    std::unique_ptr<PreviewToggleFilter> toggles;
 };
 
 // Counts the Ctrl+P presses that reach a control.
@@ -339,7 +339,7 @@ class KeyCounter final : public QObject {
     }
 };
 
-TEST_F(PreviewDoorTest, CtrlPTogglesAndStillReachesTheControl) {
+TEST_F(PreviewToggleFilterTest, CtrlPTogglesAndStillReachesTheControl) {
     auto* help = form->findChild<QPushButton*>(QStringLiteral("Command2"));
     KeyCounter counter;
     help->installEventFilter(&counter);
@@ -355,7 +355,7 @@ TEST_F(PreviewDoorTest, CtrlPTogglesAndStillReachesTheControl) {
     EXPECT_FALSE(preview->isVisible());
 }
 
-TEST_F(PreviewDoorTest, ContextMenuOnTheBackground) {
+TEST_F(PreviewToggleFilterTest, ContextMenuOnTheBackground) {
     const QRect before = form->findChild<QPushButton*>(QStringLiteral("Command1"))->geometry();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3),
                             form->mapToGlobal(QPoint(3, 3)));

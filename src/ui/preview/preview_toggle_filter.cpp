@@ -1,4 +1,4 @@
-#include "ui/preview/preview_door.h"
+#include "ui/preview/preview_toggle_filter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,15 +20,15 @@ bool IsKeloWindow(const QWidget* window) {
 
 }  // namespace
 
-PreviewDoor::PreviewDoor(PreviewWindow& preview) : preview_(preview) {
+PreviewToggleFilter::PreviewToggleFilter(PreviewWindow& preview) : preview_(preview) {
     qApp->installEventFilter(this);
 }
 
-PreviewDoor::~PreviewDoor() {
+PreviewToggleFilter::~PreviewToggleFilter() {
     qApp->removeEventFilter(this);
 }
 
-bool PreviewDoor::eventFilter(QObject* watched, QEvent* event) {
+bool PreviewToggleFilter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ContextMenu &&
         type != QEvent::Close) {
