@@ -107,5 +107,20 @@ TEST(Cp932, TextsRoundTripAndErrorsNameTheirPlace) {
     }
 }
 
+// The Windows backend converts 2^20 bytes at a time, each piece ending on a
+// whole character: a pair that starts on a piece's last byte, for each edge of
+// the lead-byte ranges, decodes as it does alone.
+TEST(Cp932, APairAcrossAPieceBoundary) {
+    const std::string run((1U << 20) - 1, 'a');
+    for (const std::string pair : {"\x81\x40", "\x9F\xFC", "\xE0\x40", "\xFC\x4B"}) {
+        SCOPED_TRACE(HexBytes(pair));
+        const DecodeResult alone = Cp932ToUtf8(pair);
+        const DecodeResult decoded = Cp932ToUtf8(run + pair);
+        ASSERT_TRUE(std::holds_alternative<std::string>(alone));
+        ASSERT_TRUE(std::holds_alternative<std::string>(decoded));
+        EXPECT_EQ(std::get<std::string>(decoded), run + std::get<std::string>(alone));
+    }
+}
+
 }  // namespace
 }  // namespace kelo::test

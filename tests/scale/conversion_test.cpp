@@ -51,6 +51,10 @@ TEST(ConvertRecordText, ScalesOneLinePerRecordKind) {
         {0.5F, "Junc 101 99", "Junc 51 50"},
         {0.5F, "Junc 1 1", "Junc 1 1"},
         {1.0F, "Junc 100.5 7", "Junc 101 7"},
+        // A field's number ends at its first byte that is no digit: ':' (the
+        // byte after '9') and the letters 'p' to 'y' too.
+        {2.0F, "Junc 12:4 9y", "Junc 24 18"},
+        {2.0F, "Junc 7p 99:", "Junc 14 198"},
         {2.0F, "Part 1 2 3 4 5 6 7 8 9 x", "Part 2 4 6 8 10 12 7 8 9 x"},
         {2.0F, "Arc 100 200 300 45 90 6 7 100 200 x", "Arc 200 400 600 45 90 6 7 200 255 x"},
         {2.0F, "Pin 100 50 200 50 3", "Pin 200 100 400 100 3"},
