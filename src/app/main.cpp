@@ -3,11 +3,12 @@
 #include <QScreen>
 
 #include "app/edit_dialog_wiring.h"
+#include "app/information_options.h"
 #include "platform/clipboard_watch.h"
 #include "platform/desktop_services.h"
 #include "platform/lock_file_instance.h"
 #include "platform/qt_platform_choice.h"
-#include "platform/settings_folder.h"
+#include "platform/run_settings_folder.h"
 #include "ui/main_window/form1.h"
 #include "ui/preview/preview_toggle_filter.h"
 #include "ui/preview/preview_window.h"
@@ -26,6 +27,9 @@ void CentreOnScreen(QWidget& window) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer before anything needs a display.
+    if (const auto status = kelo::app::AnswerInformationOptions(argc, argv)) return *status;
+
     // A second instance ends before any window or display connection exists.
     // The name lets a lock of a crashed instance be told from a live one.
     QCoreApplication::setApplicationName(QStringLiteral("kelo"));

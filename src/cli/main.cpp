@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "system/system_io.h"
+#include "platform/os/system_io.h"
 #include "version.h"
 
 namespace {
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
             return kelo::cli::kExitOk;
         }
         if (first == "--version") {
-            kelo::cli::WriteUsage(std::string(kelo::kVersionText) + "\n", streams);
+            kelo::cli::WriteUsage(std::string("kelo-cli ") + kelo::kProgramVersion + "\n", streams);
             return kelo::cli::kExitOk;
         }
         for (const Command& command : kCommands) {

@@ -7,6 +7,7 @@
 #include "codepage/codepage.h"
 #include "support/run_process.h"
 #include "support/test_data.h"
+#include "version.h"
 
 namespace kelo::test {
 namespace {
@@ -196,7 +197,8 @@ TEST(CliScale, CodePage932InAndOut) {
 }
 
 TEST(CliScale, HelpAndVersion) {
-    EXPECT_EQ(RunCli({"--version"}).out, "Ver100\n");
+    // The program's name and the project version, never the main window's label.
+    EXPECT_EQ(RunCli({"--version"}).out, std::string("kelo-cli ") + kelo::kProgramVersion + "\n");
     const ProcessResult help = RunCli({"scale", "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--factor"), std::string::npos);

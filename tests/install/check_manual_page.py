@@ -51,11 +51,10 @@ def page_sections(source):
     return sections
 
 
-def main():
-    cli, page = sys.argv[1:3]
+def render_problems(page, synopsis):
+    """What is wrong when the page is rendered: groff's warnings (on, as
+    lintian has them, with UTF-8 output), or a synopsis missing."""
     problems = []
-
-    # As lintian checks a manual page: groff's warnings on, UTF-8 output.
     env = dict(os.environ, LC_ALL="C.UTF-8", MANROFFSEQ="", MANWIDTH="80")
     check = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page],
                            capture_output=True, env=env)
@@ -63,8 +62,16 @@ def main():
         problems.append("man -l: " + (check.stderr.decode(errors="replace").strip()
                                       or f"exit {check.returncode}"))
     render = subprocess.run(["man", "-l", page], capture_output=True, text=True, env=env)
-    if "kelo-cli scale" not in render.stdout:
+    if synopsis not in render.stdout:
         problems.append("the rendered page lacks its synopsis")
+    return problems
+
+
+def main():
+    cli, page = sys.argv[1:3]
+    problems = []
+
+    problems += render_problems(page, "kelo-cli scale")
 
     with open(page, encoding="utf-8") as f:
         source = f.read()

@@ -44,7 +44,7 @@ void Form1::SetFactorText(const QString& text) {
 
 void Form1::StartMainWindow() {
     if (services_.clipboard.HoldsText()) services_.clipboard.Clear();
-    controls_.label1->setText(QString::fromUtf8(kVersionText));
+    controls_.label1->setText(QString::fromUtf8(kVersionLabelText));
     controls_.label1->adjustSize();
     controls_.option1->setChecked(true);
     controls_.option3->setChecked(true);

@@ -8,7 +8,7 @@
 #include <csignal>
 
 #include "dialog_fixture.h"
-#include "platform/settings_folder.h"
+#include "platform/run_settings_folder.h"
 #include "ui/edit_dialog/controls.h"
 
 #if defined(__linux__)
@@ -267,6 +267,29 @@ TEST_F(PerUserSettingsTest, WritableProgramFolderCreatesNoPerUserFolder) {
     in.programFolderWritable = true;
     EXPECT_EQ(platform::PrepareSettingsFolder(in), folder.path());
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("config")));
+}
+
+// What makes a program folder an installed copy: an install tree on Linux, or
+// the Windows installer's marker file; a writable installed folder still
+// keeps no settings of its own.
+TEST_F(PerUserSettingsTest, AnInstalledCopyIsToldByItsTreeOrTheInstallersMarker) {
+    const QDir root(folder.path());
+    ASSERT_TRUE(root.mkpath("portable") && root.mkpath("tree/bin") &&
+                root.mkpath("tree/share/kelo") && root.mkpath("msi") &&
+                root.mkpath("fake/installed.txt"));
+    QFile marker(root.filePath("msi/installed.txt"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    EXPECT_FALSE(platform::IsInstalledProgramFolder(root.filePath("portable")));
+    EXPECT_TRUE(platform::IsInstalledProgramFolder(root.filePath("tree/bin")));
+    EXPECT_TRUE(platform::IsInstalledProgramFolder(root.filePath("msi")));
+    EXPECT_FALSE(platform::IsInstalledProgramFolder(root.filePath("fake")));  // a folder, no file
+
+    SettingsPlaceInputs in = Installed(folder.filePath("config"));
+    in.programFolder = root.filePath("msi").toStdString();
+    in.programFolderWritable = true;
+    in.installedProgramFolder = platform::IsInstalledProgramFolder(root.filePath("msi"));
+    EXPECT_EQ(platform::PrepareSettingsFolder(in), folder.filePath("config/kelo"));
 }
 
 TEST_F(PerUserSettingsTest, AFolderThatCannotBeCreatedStillOpensTheDialog) {

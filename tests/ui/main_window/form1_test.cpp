@@ -22,7 +22,6 @@
 #include "fake_services.h"
 #include "record/failure.h"
 #include "support/qt_application.h"
-#include "version.h"
 
 namespace kelo::ui {
 namespace {
@@ -145,7 +144,8 @@ TEST_F(Form1Test, StartsWithTheDesignedControlsInTheirPlaces) {
         EXPECT_EQ(caption, QString::fromUtf8(p.caption));
     }
 
-    EXPECT_EQ(Get<QLabel>("Label1")->text(), kVersionText);
+    // A fixed text, whatever the program's version.
+    EXPECT_EQ(Get<QLabel>("Label1")->text(), QStringLiteral("Ver100"));
     EXPECT_EQ(Get<QLabel>("Label1")->pos(), QPoint(133, 87));
     for (const char* name : {"Option1", "Option3", "Option5"}) {
         EXPECT_TRUE(Get<QRadioButton>(name)->isChecked()) << name;

@@ -8,12 +8,18 @@ namespace kelo {
 // The file names kept in the settings folder.
 inline constexpr std::string_view kSettingsFileName = "kelo.ini";
 
+// The file that Kelo's Windows installer puts beside kelo.exe: that folder,
+// writable by its user under %LOCALAPPDATA%\Programs, holds an installed copy
+// and never its settings. The portable zip has no such file.
+inline constexpr std::string_view kInstalledMarkerFileName = "installed.txt";
+
 // What decides where the settings live, gathered by the caller.
 struct SettingsPlaceInputs {
     std::string programFolder;           // folder of the kelo executable
     bool programFolderWritable = false;  // a file can be created there
-    // The program runs from the folder it was installed into (/usr/bin, say):
-    // never a portable place, even for a user who may write there.
+    // The program runs from the folder it was installed into (/usr/bin, or
+    // the Windows installer's folder): never a portable place, even for a user
+    // who may write there.
     bool installedProgramFolder = false;
     bool windows = false;       // folder rules and separators of Windows
     std::string xdgConfigHome;  // $XDG_CONFIG_HOME (Linux)

@@ -2,13 +2,18 @@
 
 #include <QString>
 
-#include "settings/settings_place.h"
+#include "settings/settings_folder_rule.h"
 
 namespace kelo::platform {
 
+// Whether the program in `programFolder` is an installed copy: a share/kelo
+// folder beside its bin folder (an install on Linux), or the Windows
+// installer's marker file (kInstalledMarkerFileName) beside the program.
+[[nodiscard]] bool IsInstalledProgramFolder(const QString& programFolder);
+
 // The inputs of the settings place for the running program: its folder,
-// whether a file can be created there, whether it is an installed copy (a
-// share/kelo folder beside its bin folder), and the environment.
+// whether a file can be created there, whether it is an installed copy, and
+// the environment.
 [[nodiscard]] SettingsPlaceInputs CurrentSettingsPlaceInputs();
 
 // The folder that ChooseSettingsPlace gives for `inputs`, a per-user folder

@@ -1,4 +1,4 @@
-#include "platform/settings_folder.h"
+#include "platform/run_settings_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,12 +21,20 @@ std::string Environment(const char* name) {
 
 }  // namespace
 
+bool IsInstalledProgramFolder(const QString& programFolder) {
+    const QDir folder(programFolder);
+    const QString marker = QString::fromUtf8(
+        kInstalledMarkerFileName.data(), static_cast<qsizetype>(kInstalledMarkerFileName.size()));
+    return QFileInfo(folder.filePath(QStringLiteral("../share/kelo"))).isDir() ||
+           QFileInfo(folder.filePath(marker)).isFile();
+}
+
 SettingsPlaceInputs CurrentSettingsPlaceInputs() {
     const QString folder = QCoreApplication::applicationDirPath();
     SettingsPlaceInputs in;
     in.programFolder = QDir::toNativeSeparators(folder).toStdString();
     in.programFolderWritable = CanCreateFileIn(folder);
-    in.installedProgramFolder = QFileInfo(QDir(folder).filePath("../share/kelo")).isDir();
+    in.installedProgramFolder = IsInstalledProgramFolder(folder);
 #ifdef _WIN32
     in.windows = true;
 #endif
