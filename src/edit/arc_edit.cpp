@@ -10,6 +10,7 @@
 #include "record/numbers.h"
 #include "record/record_codes.h"
 #include "record/record_kind.h"
+#include "record/trigonometry.h"
 
 namespace kelo {
 namespace {
@@ -78,8 +79,8 @@ void SnapArcPointToGrid(RecordFields& fields, std::size_t angleField) {
     const double angle = LeadingNumber(fields.At(angleField));
     const double radius = LeadingNumber(fields.At(3));
     const double t = Radians(angle);
-    const double dx = ToSingle(radius * std::cos(t));
-    const double dy = ToSingle(radius * std::sin(t));
+    const double dx = ToSingle(radius * Cosine(t));
+    const double dy = ToSingle(radius * Sine(t));
     const double px = SnapToGrid(LeadingNumber(fields.At(1)) + dx);
     const double py = SnapToGrid(LeadingNumber(fields.At(2)) + dy);
     std::string newX = NumberText(RoundHalfUp(px - dx));

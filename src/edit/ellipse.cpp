@@ -5,6 +5,7 @@
 #include "edit/shape_common.h"
 #include "record/failure.h"
 #include "record/numbers.h"
+#include "record/trigonometry.h"
 
 namespace kelo {
 
@@ -30,7 +31,7 @@ struct Offset {
 Offset PointOffset(const EllipseGeometry& g, double x, double q) {
     const double y = std::sqrt((1.0 - (x * x) / (g.a * g.a)) * (g.b * g.b));
     const double r = std::sqrt(x * x + y * y);
-    return {r, std::atan(Divide(y, q)) + g.rotation};
+    return {r, ArcTangent(Divide(y, q)) + g.rotation};
 }
 
 // Calls visit(x, q) for every point that a pass adds, in drawing order. The
@@ -101,8 +102,8 @@ std::string EllipseRecords(ShapeRun& run) {
     if (run.editHiddenMode) {
         const auto raise = [&](double x, double q) {
             const Offset o = PointOffset(g, x, q);
-            const double u = RoundHalfUp(o.r * std::cos(o.theta));
-            const double v = RoundHalfUp(o.r * std::sin(o.theta));
+            const double u = RoundHalfUp(o.r * Cosine(o.theta));
+            const double v = RoundHalfUp(o.r * Sine(o.theta));
             cx = RaisedCentre(cx, std::fabs(u));
             cy = RaisedCentre(cy, std::fabs(v));
         };
@@ -114,8 +115,8 @@ std::string EllipseRecords(ShapeRun& run) {
     for (const double sign : {1.0, -1.0}) {
         const auto add = [&](double x, double q) {
             const Offset o = PointOffset(g, x, q);
-            points.Add(cx + RoundHalfUp((sign * o.r) * std::cos(o.theta)),
-                       cy + RoundHalfUp((sign * o.r) * std::sin(o.theta)));
+            points.Add(cx + RoundHalfUp((sign * o.r) * Cosine(o.theta)),
+                       cy + RoundHalfUp((sign * o.r) * Sine(o.theta)));
         };
         WalkPass(g, true, add);
         WalkPass(g, false, add);

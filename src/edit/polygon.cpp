@@ -5,6 +5,7 @@
 #include "edit/shape_common.h"
 #include "record/failure.h"
 #include "record/numbers.h"
+#include "record/trigonometry.h"
 
 namespace kelo {
 
@@ -27,7 +28,7 @@ void GeneratePolygon(ShapeRun& run) {
     if (corners < 1) throw StepFailure("polygon without corners");
     const int radius =
         run.boxes.shape == ShapeChoice::Circumscribed
-            ? ToInt16(RoundHalfUp(Divide(LeadingNumber(run.boxes.text4), std::cos(kPi / corners))))
+            ? ToInt16(RoundHalfUp(Divide(LeadingNumber(run.boxes.text4), Cosine(kPi / corners))))
             : ToInt16(LeadingNumber(run.boxes.text4));
     const int rotation = ToInt16(LeadingNumber(run.boxes.text6));
 
@@ -38,7 +39,7 @@ void GeneratePolygon(ShapeRun& run) {
         angles.push_back(Radians(static_cast<double>(turn) / corners + rotation));
     }
     const auto offset = [&](double angle, bool sine) {
-        return RoundHalfUp(radius * (sine ? std::sin(angle) : std::cos(angle)));
+        return RoundHalfUp(radius * (sine ? Sine(angle) : Cosine(angle)));
     };
 
     int cx = 2000;

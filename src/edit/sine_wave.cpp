@@ -5,6 +5,7 @@
 #include "edit/shape_common.h"
 #include "record/failure.h"
 #include "record/numbers.h"
+#include "record/trigonometry.h"
 
 namespace kelo {
 
@@ -20,7 +21,7 @@ int HiddenBaseY(double amplitude, double end, double step, auto angle) {
     int samples = 0;
     for (double s = 0.0; s <= end; s = s + step) {
         if (++samples > kMaxSamples) throw StepFailure("too many samples");
-        const double v = RoundHalfUp(amplitude * std::sin(angle(s)));
+        const double v = RoundHalfUp(amplitude * Sine(angle(s)));
         if (y0 + v < 0.0 && std::fabs(v) > y0) {
             y0 = ToInt16(std::fabs(v));
             const int sum = ToInt16(static_cast<double>(y0) + 50.0);
@@ -57,9 +58,9 @@ std::string SineRecords(ShapeRun& run) {
 
     PointChain points;
     for (double s = 0.0; s <= end; s = s + step) {
-        points.Add(x0 + RoundHalfUp(s), y0 + RoundHalfUp(amplitude * std::sin(angle(s))));
+        points.Add(x0 + RoundHalfUp(s), y0 + RoundHalfUp(amplitude * Sine(angle(s))));
     }
-    points.Add(x0 + RoundHalfUp(end), y0 + RoundHalfUp(amplitude * std::sin(phaseRadians)));
+    points.Add(x0 + RoundHalfUp(end), y0 + RoundHalfUp(amplitude * Sine(phaseRadians)));
     return points.Records(PointChain::Closing::None);
 }
 

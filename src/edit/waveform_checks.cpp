@@ -6,6 +6,7 @@
 #include "edit/shape_common.h"
 #include "record/failure.h"
 #include "record/numbers.h"
+#include "record/trigonometry.h"
 
 namespace kelo {
 
@@ -51,7 +52,7 @@ WaveformPanelValues ApplyCornerRadiusLimit(WaveformPanelValues panel) {
     try {
         const double radius = LeadingNumber(panel.text4);
         const double corners = LeadingNumber(panel.text5);
-        const double cosine = std::cos(Divide(kPi, corners));
+        const double cosine = Cosine(Divide(kPi, corners));
         const int cornerRadius = ToInt16(RoundHalfUp(Divide(radius, cosine)));
         if (ToInt16(2.0 * cornerRadius) > 16000) {
             const int p = ToInt16(8000.0 * cosine);

@@ -12,10 +12,10 @@
 #include "platform/help_window_viewer.h"
 #include "platform/qt_services.h"
 #ifdef _WIN32
-#include "platform/win32_services.h"
+#include "platform/win32/win32_services.h"
 #elif defined(KELO_HAVE_X11)
-#include "platform/x11_clipboard_hand_over.h"
-#include "platform/x11_window_activator.h"
+#include "platform/x11/x11_clipboard_hand_over.h"
+#include "platform/x11/x11_window_activator.h"
 #endif
 
 namespace kelo::platform {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "record/trigonometry.h"
 #include "record/utf8.h"
 
 namespace kelo::render {
@@ -52,7 +53,7 @@ double ClipCoordinate(double value) {
 
 Point PointAtAngle(Point centre, double radius, double degrees) {
     const double radians = degrees * kDegree;
-    return {centre.x + radius * std::cos(radians), centre.y - radius * std::sin(radians)};
+    return {centre.x + radius * Cosine(radians), centre.y - radius * Sine(radians)};
 }
 
 bool MakeArrowHead(Point from, Point tip, double size, ArrowHead& head) {
@@ -76,7 +77,7 @@ bool MakeArcArrowHead(const ArcShape& arc, bool atEnd, double size, ArrowHead& h
     // The direction of travel on screen at an angle is (-sin, -cos).
     const double radians = degrees * kDegree;
     const double sign = atEnd ? 1.0 : -1.0;
-    const Point from{tip.x + sign * std::sin(radians), tip.y + sign * std::cos(radians)};
+    const Point from{tip.x + sign * Sine(radians), tip.y + sign * Cosine(radians)};
     return arc.radius > 0 && MakeArrowHead(from, tip, size, head);
 }
 
@@ -104,8 +105,8 @@ void AddLabelToBox(const Label& label, Box& box) {
     const double y0 = BaselineShare(label.vertical) * height - kAscentShare * height;
     // Counter-clockwise on screen: (x, y) turns to (x cos + y sin, -x sin + y cos).
     const double radians = label.rotation * kDegree;
-    const double c = std::cos(radians);
-    const double s = std::sin(radians);
+    const double c = Cosine(radians);
+    const double s = Sine(radians);
     for (const double x : {x0, x0 + width}) {
         for (const double y : {y0, y0 + height}) {
             box.Add({ClipCoordinate(label.at.x + x * c + y * s),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "record/numbers.h"
+#include "record/trigonometry.h"
 
 namespace kelo::render {
 namespace {
@@ -76,10 +77,10 @@ bool AppendArcPixels(Point centre, double radius, double startDegrees, double sw
     // touch; each step turns the last point by the same small angle.
     const int steps = std::max(1, static_cast<int>(std::ceil(length)));
     const double turn = Radians(sweepDegrees < 0 ? -sweep : sweep) / steps;
-    const double turnCos = std::cos(turn);
-    const double turnSin = std::sin(turn);
-    double cos = std::cos(Radians(startDegrees));
-    double sin = std::sin(Radians(startDegrees));
+    const double turnCos = Cosine(turn);
+    const double turnSin = Sine(turn);
+    double cos = Cosine(Radians(startDegrees));
+    double sin = Sine(Radians(startDegrees));
     const std::size_t first = out.size();
     for (int i = 0; i <= steps; ++i) {
         const double x = std::floor(centre.x + radius * cos);

@@ -90,6 +90,19 @@ TEST(SineWaveTest, LengthLimitsRewritePeriods) {
     const ShapeOutcome shortWave =
         GenerateShape(Panel(ShapeChoice::Sine, "100", "3", "0", "1"), false);
     EXPECT_EQ(shortWave.rewrites, (std::vector<BoxRewrite>{{WaveformBox::Combo25, "3"}}));
+
+    // Exactly 23000 and exactly 10 units are within the limits.
+    for (const auto& panel : {Panel(ShapeChoice::Sine, "100", "230", "0", "100"),
+                              Panel(ShapeChoice::Sine, "100", "10", "0", "1")}) {
+        EXPECT_TRUE(GenerateShape(panel, false).rewrites.empty()) << panel.text5;
+    }
+}
+
+TEST(SineWaveTest, SampleLandingOnTheEndIsDrawn) {
+    // 240 / 24 steps of exactly 10: the 25th sample is the end itself.
+    const ShapeOutcome outcome =
+        GenerateShape(Panel(ShapeChoice::Sine, "100", "240", "0", "1"), false);
+    EXPECT_EQ(Lines(*outcome.clipboardText).size(), 25U);
 }
 
 TEST(SineWaveTest, UnknownResolutionBecomesMedium) {
@@ -107,12 +120,25 @@ TEST(SineWaveTest, UnknownResolutionBecomesMedium) {
 TEST(SineWaveTest, HiddenModeRaisesBaseByLowestSample) {
     struct Case {
         const char* amplitude;
+        const char* period;
+        const char* phase;
         double lowest;
     };
-    for (const Case c : {Case{"3000", 0}, Case{"2940", -40}, Case{"2049", -49}}) {
+    for (const Case c : {
+             Case{"3000", "200", "0", 0},
+             Case{"2940", "200", "0", -40},
+             Case{"2049", "200", "0", -49},
+             // No sample below 0: the base stays at 2000.
+             Case{"100", "200", "0", 1900},
+             // The crest rounds up to 2050, the trough only to -2049: the
+             // trough alone decides.
+             Case{"2049.5", "200", "0", -49},
+             // The sample on the end is the lowest (-2050, the first -2049).
+             Case{"2049.8121962893779", "240", "269", 50},
+         }) {
         SCOPED_TRACE(c.amplitude);
         const ShapeOutcome outcome =
-            GenerateShape(Panel(ShapeChoice::Sine, c.amplitude, "200", "0", "1"), true);
+            GenerateShape(Panel(ShapeChoice::Sine, c.amplitude, c.period, c.phase, "1"), true);
         EXPECT_EQ(LowestY(Records(*outcome.clipboardText)), c.lowest);
     }
     // Without hidden mode the base stays at 2000.
@@ -162,6 +188,28 @@ TEST(SquareWaveTest, HighWidthHalvedAndFractionsKept) {
     const ShapeOutcome fractional =
         GenerateShape(Panel(ShapeChoice::Square, "100", "100", "50", "2.5"), false);
     EXPECT_EQ(Lines(*fractional.clipboardText).size(), 8U);
+    // A high width equal to the period is halved too.
+    const ShapeOutcome equal =
+        GenerateShape(Panel(ShapeChoice::Square, "100", "100", "100"), false);
+    EXPECT_EQ(equal.rewrites, (std::vector<BoxRewrite>{{WaveformBox::Text6, "50"}}));
+}
+
+TEST(SquareWaveTest, LengthLimitsAtTheirEdges) {
+    // Exactly 23000 and exactly 10 units are within the limits.
+    for (const auto& panel : {Panel(ShapeChoice::Square, "100", "230", "115", "100"),
+                              Panel(ShapeChoice::Square, "100", "10", "5", "1")}) {
+        SCOPED_TRACE(panel.text5);
+        const ShapeOutcome outcome = GenerateShape(panel, false);
+        EXPECT_TRUE(outcome.rewrites.empty());
+        EXPECT_TRUE(outcome.clipboardText);
+    }
+    // 8191 periods are the most: 32764 records.
+    const ShapeOutcome most =
+        GenerateShape(Panel(ShapeChoice::Square, "100", "2", "1", "8191"), false);
+    ASSERT_TRUE(most.clipboardText);
+    EXPECT_EQ(Lines(*most.clipboardText).size(), 32764U);
+    EXPECT_FALSE(
+        GenerateShape(Panel(ShapeChoice::Square, "100", "2", "1", "8192"), false).clipboardText);
 }
 
 TEST(SquareWaveTest, FailuresAreTrapped) {
@@ -210,6 +258,10 @@ TEST(EllipseTest, SmallDiametersAreDrawnWithHalfAxisTen) {
                                                          {WaveformBox::Text5, "10"},
                                                          {WaveformBox::Combo21, "中"}}));
     EXPECT_EQ(LeftmostX(Records(*outcome.clipboardText)), 1990);
+    // A diameter of 20 (half axis 10) is rewritten as well.
+    const ShapeOutcome twenty = GenerateShape(Panel(ShapeChoice::Ellipse, "20", "20", "0"), false);
+    EXPECT_EQ(twenty.rewrites,
+              (std::vector<BoxRewrite>{{WaveformBox::Text4, "10"}, {WaveformBox::Text5, "10"}}));
 }
 
 TEST(EllipseTest, ValueBeyondDoubleRangeIsTrapped) {
@@ -245,6 +297,19 @@ TEST(PolygonTest, HiddenModeSquareAtFortyFive) {
         Lines(*outcome.clipboardText),
         (std::vector<std::string>{"Line 7136 7136 64 7136 8 1 0 0", "Line 64 7136 64 64 8 1 0 0",
                                   "Line 64 64 7136 64 8 1 0 0", "Line 7136 64 7136 7136 8 1 0 0"}));
+}
+
+TEST(PolygonTest, HiddenModeCentreKeptByAnOffsetEqualToIt) {
+    // The corner at 10° raises the centre to 2100; the one at 180° is 2100
+    // away, which is not beyond it.
+    const ShapeOutcome outcome =
+        GenerateShape(Panel(ShapeChoice::Inscribed, "2100", "36", "10"), true);
+    EXPECT_EQ(Lines(*outcome.clipboardText).front(), "Line 4168 2465 4073 2818 8 1 0 0");
+}
+
+TEST(PolygonTest, OneCornerIsOnePoint) {
+    EXPECT_EQ(*GenerateShape(Panel(ShapeChoice::Inscribed, "200", "1", "90"), false).clipboardText,
+              "Line 2000 2200 2000 2200 8 1 0 0\n");
 }
 
 TEST(PolygonTest, FailuresReachTheEditCommand) {

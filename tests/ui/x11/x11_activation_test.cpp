@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/x11_window_activator.h"
+#include "platform/x11/x11_window_activator.h"
 #include "x11/x_server.h"
 
 // Xlib last: its macros (None, Bool) clash with GoogleTest's names.
