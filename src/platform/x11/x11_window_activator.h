@@ -29,7 +29,8 @@ class X11WindowActivator final : public WindowActivator {
         std::chrono::milliseconds retry;  // from one request to the next
         std::chrono::milliseconds bound;  // the longest wait in all
     };
-    // Waits for so long; Kelo's processes events meanwhile, but no user input.
+    // Waits for so long while the program goes on with its events (Kelo: all
+    // but user input, so that it answers the editor's clipboard requests).
     using Pause = std::function<void(std::chrono::milliseconds)>;
 
     // Opens a connection of its own to the display of `display` (Qt's event
