@@ -11,6 +11,7 @@
 #include "ui/edit_dialog/panel_rules.h"
 #include "ui/edit_dialog/settings_file.h"
 #include "ui/key_hooks.h"
+#include "ui/on_screen/screen_place.h"
 #include "ui/links/main_window_link.h"
 
 namespace kelo::ui {
@@ -35,6 +36,9 @@ bool EditDialogHost::ReadRangeReleaseCheck() {
 
 void EditDialogHost::Show() {
     Create();
+    // Centred on the screen at its creation; inside the available area with
+    // its frame on every screen.
+    if (!dialog_->isVisible()) PlaceOnScreen(*dialog_, KeepClearOf({}, {}));
     dialog_->show();
     dialog_->raise();
     dialog_->activateWindow();

@@ -4,6 +4,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/on_screen/screen_place.h"
+
 namespace kelo::platform {
 
 HelpWindow::HelpWindow() : browser_(new QTextBrowser(this)) {
@@ -27,6 +29,12 @@ void HelpWindow::SetHelpText(const QString& html, const QString& fallbackTitle) 
     browser_->setHtml(html);
     const QString title = browser_->documentTitle();
     setWindowTitle(title.isEmpty() ? fallbackTitle : title);
+}
+
+void HelpWindow::PlaceBeside(const QWidget& owner) {
+    // Narrower than this, the help's pictures would not fit beside its text.
+    constexpr QSize kSmallest(560, 400);
+    ui::PlaceBeside(*this, owner, kSmallest);
 }
 
 }  // namespace kelo::platform
