@@ -25,7 +25,8 @@ bool NoDisplayToOpen(std::string_view userChoice, std::string_view display,
         const std::size_t end = userChoice.find(';');
         const std::string_view entry = userChoice.substr(0, end);
         if (entry.substr(0, entry.find(':')) != "xcb") return false;
-        userChoice = end == std::string_view::npos ? std::string_view() : userChoice.substr(end + 1);
+        userChoice =
+            end == std::string_view::npos ? std::string_view() : userChoice.substr(end + 1);
     }
     return true;
 }

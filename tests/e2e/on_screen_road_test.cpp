@@ -61,6 +61,8 @@ TEST_P(OnScreen, WindowsLieInsideTheWorkAreaAndThePreviewClearOfTheDialog) {
     KeepScreenshot("0", "help_" + size);
     driver_.Close(*help);
 
+    // The restored preview, as large as the screen, lies over the main window.
+    driver_.Activate(kelo.MainWindow());
     driver_.Click(kelo.MainWindow(), kDangerButton);
     const auto dialog =
         driver_.WaitForWindow("^危険な編集【癖をつかんで安全に！編集前に原図保存を！】$", kBound);

@@ -11,8 +11,8 @@
 #include "ui/edit_dialog/panel_rules.h"
 #include "ui/edit_dialog/settings_file.h"
 #include "ui/key_hooks.h"
-#include "ui/on_screen/screen_place.h"
 #include "ui/links/main_window_link.h"
+#include "ui/on_screen/screen_place.h"
 
 namespace kelo::ui {
 

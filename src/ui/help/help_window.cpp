@@ -32,8 +32,9 @@ void HelpWindow::SetHelpText(const QString& html, const QString& fallbackTitle) 
 }
 
 void HelpWindow::PlaceBeside(const QWidget& owner) {
-    // Narrower than this, the help's pictures would not fit beside its text.
-    constexpr QSize kSmallest(560, 400);
+    // Narrowed beside its owner down to the width of the edit dialog's
+    // pictures, but kept tall enough to read; else it covers part of it.
+    constexpr QSize kSmallest(480, 560);
     ui::PlaceBeside(*this, owner, kSmallest);
 }
 

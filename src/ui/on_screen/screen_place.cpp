@@ -85,10 +85,10 @@ void PlaceOnScreen(QWidget& window, const PlaceRule& rule) {
     const QRect placed = rule(outer, AvailableArea(window));
     if (placed != outer) SetOuterRect(window, placed);
     const auto earlier = window.findChildren<QObject*>(QString::fromLatin1(PlaceWhenFramed::kName),
-                                                     Qt::FindDirectChildrenOnly);
+                                                       Qt::FindDirectChildrenOnly);
     for (QObject* old : earlier) delete old;
     if (!FrameOf(window).isNull()) return;  // framed already: placed for good
-    window.winId();  // the native window, to watch its first exposure
+    window.winId();                         // the native window, to watch its first exposure
     if (QWindow* handle = window.windowHandle()) {
         handle->installEventFilter(new PlaceWhenFramed(window, rule));
     }

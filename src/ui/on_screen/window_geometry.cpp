@@ -84,7 +84,8 @@ std::optional<QRect> BestRoomPlace(const QRect& frame, std::span<const QRect> ot
 }  // namespace
 
 QRect KeptInside(const QRect& frame, const QRect& area) {
-    const QSize size(std::min(frame.width(), area.width()), std::min(frame.height(), area.height()));
+    const QSize size(std::min(frame.width(), area.width()),
+                     std::min(frame.height(), area.height()));
     return MovedInto(QRect(frame.topLeft(), size), area);
 }
 

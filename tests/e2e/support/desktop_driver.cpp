@@ -70,7 +70,7 @@ Rect DesktopDriver::WorkArea() const {
 }
 
 void DesktopDriver::Minimise(const std::string& window) const {
-    const auto result = RunTool("xdotool", {"windowminimize", "--sync", window});
+    const auto result = RunTool("xdotool", {"windowminimize", window});
     if (result.exitCode != 0) throw std::runtime_error("minimise failed: " + result.err);
 }
 
@@ -83,7 +83,6 @@ void DesktopDriver::Activate(const std::string& window) const {
     const auto result = RunTool("xdotool", {"windowactivate", "--sync", window});
     if (result.exitCode != 0) throw std::runtime_error("activation failed: " + result.err);
 }
-
 
 std::vector<std::string> DesktopDriver::FindWindows(const std::string& titleRegex) const {
     const auto result = RunTool("xdotool", {"search", "--onlyvisible", "--name", titleRegex});

@@ -68,9 +68,9 @@ struct Desk {
 
 Desk CentredDialog(QSize screen) {
     const QRect area(QPoint(0, 0), screen);
-    const QRect dialog(QPoint((screen.width() - kDialog.width()) / 2,
-                              (screen.height() - kDialog.height()) / 2),
-                       kDialog);
+    const QRect dialog(
+        QPoint((screen.width() - kDialog.width()) / 2, (screen.height() - kDialog.height()) / 2),
+        kDialog);
     const QRect main(QPoint(dialog.left() - kMain.width(), (screen.height() - kMain.height()) / 2),
                      kMain);
     return {area, dialog, main};

@@ -43,15 +43,11 @@ TEST(NoDisplayToOpen, OnlyWhereQtWouldFindNone) {
         bool missing;
     };
     const Case cases[] = {
-        {"", "", "", true},
-        {"", ":0", "", false},
+        {"", "", "", true},           {"", ":0", "", false},
         {"", "", "wayland-0", false},  // a Wayland session without XWayland
-        {"offscreen", "", "", false},
-        {"wayland", "", "", false},
-        {"xcb", "", "", true},
-        {"xcb:nograb", "", "", true},
-        {"xcb;xcb", "", "", true},
-        {"xcb;offscreen", "", "", false},
+        {"offscreen", "", "", false}, {"wayland", "", "", false},
+        {"xcb", "", "", true},        {"xcb:nograb", "", "", true},
+        {"xcb;xcb", "", "", true},    {"xcb;offscreen", "", "", false},
         {"xcb", ":1", "", false},
     };
     for (const Case& c : cases) {

@@ -42,7 +42,8 @@ TEST(SecondStart, TheRunningKeloHearsTheCallAndAnswers) {
     EXPECT_TRUE(CallServed(lock));
     EXPECT_EQ(calls, 2);
     // Another display's Kelo is another lock and another socket.
-    EXPECT_FALSE(CallRunningKelo(folder.filePath(QStringLiteral("kelo-x6.lock")), milliseconds(500)));
+    EXPECT_FALSE(
+        CallRunningKelo(folder.filePath(QStringLiteral("kelo-x6.lock")), milliseconds(500)));
 }
 
 TEST(SecondStart, NoChannelInAFolderOpenToOthers) {
@@ -85,10 +86,10 @@ TEST(SecondStart, KeepsCallingWhileTheFirstStartsAndTakesOverWhenItEnded) {
         int calls = 0;
         int checks = 0;
         int patience = 10;  // tries
-        const SecondStartOutcome outcome = KeepCalling(
-            [&] { return ++calls == c.answerOnCall; },
-            [&] { return ++checks != c.firstEndsOnCheck; }, [&] { return --patience > 0; },
-            milliseconds(1));
+        const SecondStartOutcome outcome =
+            KeepCalling([&] { return ++calls == c.answerOnCall; },
+                        [&] { return ++checks != c.firstEndsOnCheck; },
+                        [&] { return --patience > 0; }, milliseconds(1));
         EXPECT_EQ(outcome, c.expected);
         EXPECT_EQ(calls, c.calls);
     }

@@ -43,8 +43,7 @@ TEST(KeloStart, HelpAndVersionAnswerWithoutOpeningTheDisplay) {
 TEST(KeloStart, WithoutADisplaySaysSoAndEnds) {
     for (const char* platform : {"QT_QPA_PLATFORM=", "QT_QPA_PLATFORM=xcb"}) {
         SCOPED_TRACE(platform);
-        const ProcessResult result =
-            RunKelo({"DISPLAY=", "WAYLAND_DISPLAY=", platform}, {});
+        const ProcessResult result = RunKelo({"DISPLAY=", "WAYLAND_DISPLAY=", platform}, {});
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err,
@@ -65,10 +64,10 @@ TEST(KeloStart, ASecondStartEndsAtOnceOnTheOffscreenPlatformToo) {
     ASSERT_TRUE(WaitFor([&] { return QFile::exists(runtime.filePath("kelo.socket")); },
                         std::chrono::seconds(60)))
         << "the first kelo opened no socket";
-    const ProcessResult second = RunKelo({"DISPLAY=", "WAYLAND_DISPLAY=",
-                                          "QT_QPA_PLATFORM=offscreen",
-                                          "XDG_RUNTIME_DIR=" + runtimeDir},
-                                         {});
+    const ProcessResult second =
+        RunKelo({"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=offscreen",
+                 "XDG_RUNTIME_DIR=" + runtimeDir},
+                {});
     EXPECT_EQ(second.exitCode, 0) << second.err;
     EXPECT_FALSE(first.Ended());
     first.Stop();
