@@ -32,8 +32,9 @@ QMargins AssumedFrame(const QWidget& window) {
     return own.isNull() ? SharedFrame() : own;
 }
 
-// Runs the rule again on the first exposure after show, by then the window
-// manager has put its frame around the window.
+// Runs the rule again once the window manager has put its frame around the
+// shown window (its exposure, or the move that framing causes), and again
+// while that still moves it, a few times at most.
 class PlaceWhenFramed final : public QObject {
   public:
     static constexpr const char* kName = "placeWhenFramed";
@@ -45,26 +46,31 @@ class PlaceWhenFramed final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Expose || window_ == nullptr) return false;
+        if (event->type() != QEvent::Expose && event->type() != QEvent::Move) return false;
         auto* handle = qobject_cast<QWindow*>(watched);
-        if (handle == nullptr || !handle->isExposed()) return false;
-        handle->removeEventFilter(this);
+        if (handle == nullptr || window_ == nullptr || FrameOf(*window_).isNull()) return false;
         const QRect outer = OuterRect(*window_);
         const QRect placed = rule_(outer, AvailableArea(*window_));
+        if (placed == outer || ++placings_ == kMostPlacings) {
+            handle->removeEventFilter(this);
+            deleteLater();
+        }
         if (placed != outer) SetOuterRect(*window_, placed);
-        deleteLater();
         return false;
     }
 
   private:
+    static constexpr int kMostPlacings = 3;
     QPointer<QWidget> window_;
     PlaceRule rule_;
+    int placings_ = 0;
 };
 
 }  // namespace
 
 QRect OuterRect(const QWidget& window) {
-    if (!FrameOf(window).isNull()) return window.frameGeometry();
+    // The platform window's frame, which the widget's own may lag behind.
+    if (!FrameOf(window).isNull()) return window.windowHandle()->frameGeometry();
     // pos() of a top-level window is its frame's place.
     return QRect(window.pos(), window.size().grownBy(AssumedFrame(window)));
 }
