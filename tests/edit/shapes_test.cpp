@@ -115,11 +115,16 @@ TEST(SineWaveTest, UnknownResolutionBecomesMedium) {
         GenerateShape(Panel(ShapeChoice::Sine, "100", "200", "0", "1", "x"), false);
     EXPECT_EQ(outcome.rewrites, (std::vector<BoxRewrite>{{WaveformBox::Combo21, "中"}}));
     EXPECT_EQ(Lines(*outcome.clipboardText).size(), 24U);
+    EXPECT_EQ(
+        outcome.clipboardText,
+        GenerateShape(Panel(ShapeChoice::Sine, "100", "200", "0", "1", "中"), false).clipboardText);
     const ShapeOutcome high =
         GenerateShape(Panel(ShapeChoice::Sine, "100", "200", "0", "1", "高"), false);
     // At "高" the running sum lands on the end: its sample and the end point
     // give one more record.
     EXPECT_EQ(Lines(*high.clipboardText).size(), 49U);
+    // 48 steps a period: the crest is the twelfth sample.
+    EXPECT_EQ(Lines(*high.clipboardText)[12], "Line 2050 2100 2054 2099 8 1 0 0");
 }
 
 TEST(SineWaveTest, HiddenModeRaisesBaseByLowestSample) {
