@@ -8,7 +8,7 @@
 #include "platform/desktop_services.h"
 #include "platform/lock_file_instance.h"
 #include "platform/qt_platform_choice.h"
-#include "platform/settings_folder.h"
+#include "platform/run_settings_folder.h"
 #include "ui/main_window/form1.h"
 #include "ui/preview/preview_toggle_filter.h"
 #include "ui/preview/preview_window.h"

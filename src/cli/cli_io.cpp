@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "codepage/codepage.h"
+#include "platform/os/system_io.h"
 #include "record/utf8.h"
-#include "system/system_io.h"
 
 namespace kelo::cli {
 namespace {

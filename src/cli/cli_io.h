@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/cli_args.h"
-#include "system/system_io.h"
+#include "platform/os/system_io.h"
 
 namespace kelo::cli {
 

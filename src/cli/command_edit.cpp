@@ -11,8 +11,8 @@
 #include "cli/edit_options.h"
 #include "codepage/codepage.h"
 #include "edit/text_edit_run.h"
+#include "platform/os/system_io.h"
 #include "settings/settings_reader.h"
-#include "system/system_io.h"
 
 namespace kelo::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "system/system_io.h"
+#include "platform/os/system_io.h"
 #include "version.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/help_choice.h"
 
-#include "settings/settings_place.h"
+#include "settings/settings_folder_rule.h"
 
 namespace kelo::platform {
 

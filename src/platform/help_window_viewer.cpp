@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "platform/help_choice.h"
-#include "platform/help_window.h"
+#include "ui/help/help_window.h"
 
 namespace kelo::platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/instance_lock_place.h"
+#include "platform/instance_lock_name.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 #ifdef KELO_HAVE_X11
-#include "platform/x11_display_probe.h"
+#include "platform/x11/x11_display_probe.h"
 #endif
 
 namespace kelo::platform {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cp932_table.h"
-#include "system/system_io.h"
+#include "platform/os/system_io.h"
 
 int main() {
     kelo::system::UseBinaryStandardStreams();

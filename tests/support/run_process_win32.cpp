@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/os/wide_text.h"
 #include "support/run_process.h"
-#include "system/wide_text.h"
 
 namespace kelo::test {
 namespace {

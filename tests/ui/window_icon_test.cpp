@@ -15,10 +15,10 @@
 
 #include "fake_services.h"
 #include "platform/clipboard_watch.h"
-#include "platform/help_window.h"
 #include "platform/qt_services.h"
 #include "support/qt_application.h"
 #include "ui/edit_dialog/edit_dialog.h"
+#include "ui/help/help_window.h"
 #include "ui/main_window/form1.h"
 #include "ui/preview/preview_window.h"
 #include "ui/window_icon.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/win32_clipboard.h"
-#include "system/wide_text.h"
+#include "platform/os/wide_text.h"
+#include "platform/win32/win32_clipboard.h"
 
 namespace kelo::platform::win32 {
 namespace {

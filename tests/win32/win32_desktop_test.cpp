@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/win32_desktop.h"
-#include "system/wide_text.h"
+#include "platform/os/wide_text.h"
+#include "platform/win32/win32_desktop.h"
 
 namespace kelo::test {
 namespace {

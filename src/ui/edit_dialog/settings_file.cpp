@@ -9,9 +9,9 @@
 #include <variant>
 
 #include "codepage/codepage.h"
-#include "platform/settings_folder.h"
+#include "platform/run_settings_folder.h"
+#include "settings/settings_folder_rule.h"
 #include "settings/settings_layout.h"
-#include "settings/settings_place.h"
 #include "settings/settings_reader.h"
 #include "ui/edit_dialog/arc_panel.h"
 #include "ui/edit_dialog/common_panel.h"

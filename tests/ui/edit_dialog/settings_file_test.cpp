@@ -8,7 +8,7 @@
 #include <csignal>
 
 #include "dialog_fixture.h"
-#include "platform/settings_folder.h"
+#include "platform/run_settings_folder.h"
 #include "ui/edit_dialog/controls.h"
 
 #if defined(__linux__)

@@ -20,10 +20,10 @@
 #include "edit/shapes.h"
 #include "fake_services.h"
 #include "platform/clipboard_watch.h"
-#include "platform/help_window.h"
 #include "platform/help_window_viewer.h"
 #include "support/qt_application.h"
 #include "ui/edit_dialog/edit_dialog.h"
+#include "ui/help/help_window.h"
 #include "ui/main_window/form1.h"
 #include "ui/preview/preview_window.h"
 

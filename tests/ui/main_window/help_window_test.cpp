@@ -13,9 +13,9 @@
 
 #include "fake_services.h"
 #include "platform/help_choice.h"
-#include "platform/help_window.h"
 #include "platform/help_window_viewer.h"
 #include "support/qt_application.h"
+#include "ui/help/help_window.h"
 #include "ui/main_window/form1.h"
 
 namespace kelo::platform {

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/instance_lock_place.h"
+#include "platform/instance_lock_name.h"
 
 namespace kelo::platform {
 namespace {

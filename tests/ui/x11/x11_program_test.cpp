@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/qt_services.h"
-#include "platform/x11_clipboard_hand_over.h"
+#include "platform/x11/x11_clipboard_hand_over.h"
 #include "support/qt_application.h"
 #include "x11/x_server.h"
 

@@ -1,6 +1,6 @@
-#include "platform/instance_lock_place.h"
+#include "platform/instance_lock_name.h"
 
-#include "settings/settings_place.h"
+#include "settings/settings_folder_rule.h"
 
 namespace kelo::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/x11_clipboard_hand_over.h"
+#include "platform/x11/x11_clipboard_hand_over.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>

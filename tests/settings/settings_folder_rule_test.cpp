@@ -1,4 +1,4 @@
-#include "settings/settings_place.h"
+#include "settings/settings_folder_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "platform/win32_services.h"
+#include "platform/win32/win32_services.h"
 
 #include <QWidget>
 
-#include "platform/win32_clipboard.h"
-#include "platform/win32_desktop.h"
+#include "platform/win32/win32_clipboard.h"
+#include "platform/win32/win32_desktop.h"
 
 namespace kelo::platform {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "settings/settings_place.h"
+#include "settings/settings_folder_rule.h"
 
 namespace kelo::platform {
 

@@ -2,7 +2,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 
-#include "system/system_io.h"
+#include "platform/os/system_io.h"
 
 namespace kelo::system {
 

@@ -1,4 +1,4 @@
-#include "platform/help_window.h"
+#include "ui/help/help_window.h"
 
 #include <QFont>
 #include <QTextBrowser>

@@ -6,8 +6,8 @@
 #include <shellapi.h>
 
 #include <cerrno>
-#include "system/system_io.h"
-#include "system/wide_text.h"
+#include "platform/os/system_io.h"
+#include "platform/os/wide_text.h"
 
 namespace kelo::system {
 FileHandle OpenFile(const std::string& utf8Path, const char* mode) {

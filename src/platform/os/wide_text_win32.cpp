@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "system/wide_text.h"
+#include "platform/os/wide_text.h"
 
 namespace kelo::system {
 

@@ -1,4 +1,4 @@
-#include "platform/x11_display_probe.h"
+#include "platform/x11/x11_display_probe.h"
 
 #include <xcb/xcb.h>
 

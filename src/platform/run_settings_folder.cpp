@@ -1,4 +1,4 @@
-#include "platform/settings_folder.h"
+#include "platform/run_settings_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "platform/win32_clipboard.h"
+#include "platform/win32/win32_clipboard.h"
 
 #include <windows.h>
 
 #include <cstring>
 
-#include "system/wide_text.h"
+#include "platform/os/wide_text.h"
 
 namespace kelo::platform::win32 {
 namespace {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/help_request.h"
+#include "platform/os/wide_text.h"
 #include "platform/title_match.h"
-#include "platform/win32_desktop.h"
-#include "system/wide_text.h"
+#include "platform/win32/win32_desktop.h"
 
 namespace kelo::platform::win32 {
 namespace {
