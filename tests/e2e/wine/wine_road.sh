@@ -73,7 +73,8 @@ while [ $run -lt "$runs" ]; do
     # never counted against Kelo.
     kelo_wine_start_failed "$out/wine.log" || break
   done
-  copied() { xclip -o -selection clipboard 2>/dev/null | grep -q 入力; }
+  # A clipboard owner that never answers (Wine, now and then) must not hang the road.
+  copied() { timeout 5 xclip -o -selection clipboard 2>/dev/null | grep -q 入力; }
   if ! grep -q "copied ok=1" "$out/timeline.log" 2>/dev/null || ! wait_for copied; then
     echo "run $run: FAIL the stand-in did not copy ($(tail -1 "$out/timeline.log" 2>/dev/null))"
   else
