@@ -10,8 +10,10 @@
 #include "platform/desktop_services.h"
 #include "platform/lock_file_instance.h"
 #include "platform/qt_platform_choice.h"
+#include "platform/qt_translation.h"
 #include "platform/run_settings_folder.h"
 #include "platform/second_start.h"
+#include "ui/fonts.h"
 #include "ui/main_window/form1.h"
 #include "ui/preview/preview_clearance.h"
 #include "ui/preview/preview_toggle_filter.h"
@@ -66,6 +68,8 @@ int main(int argc, char* argv[]) {
 
     kelo::platform::PreferX11Platform();
     QApplication application(argc, argv);
+    QApplication::setFont(kelo::ui::UiFont());
+    kelo::platform::LoadQtJapaneseTranslation(application);
     kelo::ui::UseKeloIcon();
 
     kelo::platform::DesktopServices services;
