@@ -3,7 +3,9 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <chrono>
 
@@ -47,6 +49,22 @@ std::unique_ptr<HelpWindowViewer> MakeHelpWindowViewer(MessageBox& messageBox) {
 // longest a desktop where nobody takes the clipboard waits.
 constexpr X11ClipboardHandOver::Timing kX11HandOverTiming{std::chrono::milliseconds(500),
                                                           std::chrono::milliseconds(250)};
+
+// The editor is activated at once (bench/wine-road: its window manager hands
+// it the focus within a few milliseconds, Wine's X focus follows once the
+// editor has read the clipboard, 20 ms later on a busy machine); a request
+// that took no effect is repeated after 300 ms, and after a second the
+// editor is left as it is.
+constexpr X11WindowActivator::Timing kX11ActivationTiming{
+    std::chrono::milliseconds(20), std::chrono::milliseconds(300), std::chrono::milliseconds(1000)};
+
+// Kelo answers the clipboard's requests meanwhile (the activated editor
+// reads the new text at once); user input waits in the queue.
+void PauseWithoutUserInput(std::chrono::milliseconds span) {
+    QEventLoop loop;
+    QTimer::singleShot(span, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 #endif
 
 }  // namespace
@@ -72,7 +90,8 @@ DesktopServices::DesktopServices()
 #ifdef KELO_HAVE_X11
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 != nullptr && x11->display() != nullptr) {
-        activator_ = std::make_unique<X11WindowActivator>(x11->display());
+        activator_ = std::make_unique<X11WindowActivator>(x11->display(), kX11ActivationTiming,
+                                                          PauseWithoutUserInput);
         handOver_ = std::make_unique<X11ClipboardHandOver>(x11->connection(), kX11HandOverTiming);
     }
 #endif

@@ -4,10 +4,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/clipboard_trace.h"
 #include "platform/title_match.h"
+#include "platform/x11/x11_server_clock.h"
 
 namespace kelo::platform {
 namespace {
@@ -103,19 +106,65 @@ std::vector<Window> RootChildren(Display* display, Window root) {
     return windows;
 }
 
-void RequestActivation(Display* display, Window root, Window window, Atom activeWindow) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = activeWindow;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2;  // source: a pager-like tool acting for the user
-    event.xclient.data.l[1] = CurrentTime;
-    event.xclient.data.l[2] = 0;
-    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+// The parent of `window`; 0 at the root or when the window is gone.
+Window Parent(Display* display, Window window) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return 0;
+    if (children != nullptr) XFree(children);
+    return parent == root ? 0 : parent;
+}
+
+// Whether `ancestor` is `window` or one of the windows that contain it (the
+// root excluded).
+bool Contains(Display* display, Window ancestor, Window window) {
+    for (int depth = 0; window != 0 && depth < 64; ++depth) {
+        if (window == ancestor) return true;
+        window = Parent(display, window);
+    }
+    return false;
+}
+
+// The window that the window manager names active; 0 for none.
+Window ActiveWindow(Display* display, Window root, Atom activeWindow) {
+    const std::vector<Window> active = WindowListProperty(display, root, activeWindow);
+    return active.empty() ? 0 : active.front();
+}
+
+Window FocusWindow(Display* display) {
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    return focus == PointerRoot ? 0 : focus;
+}
+
+// The focus is in the window, in one of its own windows, or on the frame
+// that a window manager put around it.
+bool FocusHeldBy(Display* display, Window window) {
+    const Window focus = FocusWindow(display);
+    return focus != 0 && (Contains(display, window, focus) || Contains(display, focus, window));
+}
+
+std::string Hex(unsigned long value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%lx", value);
+    return text;
 }
 
 }  // namespace
+
+X11WindowActivator::X11WindowActivator(Display* display, Timing timing, Pause pause)
+    : timing_(timing), pause_(std::move(pause)) {
+    if (display != nullptr) display_ = XOpenDisplay(XDisplayString(display));
+    if (display_ != nullptr) clock_ = std::make_unique<X11ServerClock>(display_);
+}
+
+X11WindowActivator::~X11WindowActivator() {
+    clock_.reset();
+    if (display_ != nullptr) XCloseDisplay(display_);
+}
 
 void X11WindowActivator::ActivateByTitle(const std::string& title) {
     Display* display = display_;
@@ -139,15 +188,60 @@ void X11WindowActivator::ActivateByTitle(const std::string& title) {
         titles.push_back(std::move(name));
     }
     const auto picked = PickWindowTitle(titles, title);
-    if (!picked) return;
-    const Window target = windows[*picked];
-    if (managed) {
-        RequestActivation(display, root, target, activeWindow);
-    } else {
-        XMapRaised(display, target);
-        XSetInputFocus(display, target, RevertToParent, CurrentTime);
+    if (!picked) {
+        TraceClipboard("activation: no window titled \"" + EscapedBytes(title) + "\"");
+        return;
     }
-    XFlush(display);
+    const Window target = windows[*picked];
+    TraceClipboard("activation: window " + Hex(target) + " \"" + EscapedBytes(titles[*picked]) +
+                   "\"" + (managed ? "" : " (no window manager)"));
+
+    const auto activeNow = [&] {
+        if (managed && ActiveWindow(display, root, activeWindow) != target) return false;
+        return FocusHeldBy(display, target);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+    };
+    for (int request = 1;; ++request) {
+        // A stamp from the server's clock: window managers and clients order
+        // focus changes by it and ignore one older than the last change.
+        const Time time = clock_->Now();
+        if (managed) {
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = target;
+            event.xclient.message_type = activeWindow;
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = 2;  // source: a pager-like tool acting for the user
+            event.xclient.data.l[1] = static_cast<long>(time);
+            event.xclient.data.l[2] = static_cast<long>(ActiveWindow(display, root, activeWindow));
+            XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask,
+                       &event);
+        } else {
+            XMapRaised(display, target);
+            XSetInputFocus(display, target, RevertToParent, time);
+        }
+        XFlush(display);
+        TraceClipboard("activation: request " + std::to_string(request) + " at server time " +
+                       std::to_string(time) + " (" + std::to_string(elapsed().count()) + " ms)");
+        const auto next = timing_.retry * request;
+        while (elapsed() < next && elapsed() < timing_.bound) {
+            pause_(timing_.check);
+            if (activeNow()) {
+                TraceClipboard("activation: active after " + std::to_string(elapsed().count()) +
+                               " ms");
+                return;
+            }
+        }
+        if (elapsed() >= timing_.bound) break;
+    }
+    // Left silent: the text is on the clipboard, the user can switch by hand.
+    TraceClipboard("activation: not active after " + std::to_string(elapsed().count()) +
+                   " ms (active window " + Hex(ActiveWindow(display, root, activeWindow)) +
+                   ", focus " + Hex(FocusWindow(display)) + ")");
 }
 
 }  // namespace kelo::platform

@@ -41,6 +41,13 @@ cp "$kelo" "$work/kelo/kelo"
 # does: zero characters after the text's terminator, which Wine passes on.
 slack() { [ $(($1 % 3)) = 0 ] && echo 8 || echo 0; }
 
+# Kelo's activation of the stand-in as its trace tells it: the outcome and
+# the number of requests.
+activation() {
+  outcome=$(grep -m1 -o "activation: .*active after [0-9]* ms" "$1" || echo "activation: no outcome")
+  echo "$outcome, $(grep -c "activation: request" "$1") request(s)"
+}
+
 passed=0
 wine_hangs=0
 run=0
@@ -66,7 +73,8 @@ while [ $run -lt "$runs" ]; do
     # never counted against Kelo.
     kelo_wine_start_failed "$out/wine.log" || break
   done
-  copied() { xclip -o -selection clipboard 2>/dev/null | grep -q 入力; }
+  # A clipboard owner that never answers (Wine, now and then) must not hang the road.
+  copied() { timeout 5 xclip -o -selection clipboard 2>/dev/null | grep -q 入力; }
   if ! grep -q "copied ok=1" "$out/timeline.log" 2>/dev/null || ! wait_for copied; then
     echo "run $run: FAIL the stand-in did not copy ($(tail -1 "$out/timeline.log" 2>/dev/null))"
   else
@@ -101,7 +109,8 @@ while [ $run -lt "$runs" ]; do
     elif ! grep -q "^[0-9]* later $n " "$out/timeline.log" 2>/dev/null; then
       served=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | wc -c)
       echo "run $run: FAIL the stand-in did not read twice after the conversion" \
-        "($(tail -1 "$out/timeline.log" | cut -d' ' -f2-); kelo serves $served bytes)"
+        "($(tail -1 "$out/timeline.log" | cut -d' ' -f2-); kelo serves $served bytes;" \
+        "$(activation "$out/kelo.log"))"
     else
       verdict=pass
       for f in read later; do
@@ -110,6 +119,7 @@ while [ $run -lt "$runs" ]; do
         done
       done
       waited=$(grep -m1 "hand-over: [tb]" "$out/kelo.log" | cut -d' ' -f3-)
+      waited="$waited; $(activation "$out/kelo.log")"
       timing=$(sort -n "$out/timeline.log" "$out/kelo.log" | awk -f "$here/timeline_summary.awk")
       echo "run $run: $verdict ($waited; $timing)"
       [ "$verdict" = pass ] && passed=$((passed + 1))
