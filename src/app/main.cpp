@@ -8,7 +8,9 @@
 #include "platform/desktop_services.h"
 #include "platform/lock_file_instance.h"
 #include "platform/qt_platform_choice.h"
+#include "platform/qt_translation.h"
 #include "platform/run_settings_folder.h"
+#include "ui/fonts.h"
 #include "ui/main_window/form1.h"
 #include "ui/preview/preview_toggle_filter.h"
 #include "ui/preview/preview_window.h"
@@ -38,6 +40,8 @@ int main(int argc, char* argv[]) {
 
     kelo::platform::PreferX11Platform();
     QApplication application(argc, argv);
+    QApplication::setFont(kelo::ui::UiFont());
+    kelo::platform::LoadQtJapaneseTranslation(application);
     kelo::ui::UseKeloIcon();
 
     kelo::platform::DesktopServices services;

@@ -1,9 +1,12 @@
 #include "platform/qt_services.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSpacerItem>
 #include <QWidget>
 
 namespace kelo::platform {
@@ -35,6 +38,14 @@ void QtClipboard::SetText(const std::string& text) {
 void QtMessageBox::Show(QWidget* parent, const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Ok, parent);
+    // Wide enough for the whole title beside the title bar's buttons: a short
+    // text with one button would leave "Kelo Err" cut to "...".
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width =
+            MessageBoxMinimumWidth(QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()));
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 

@@ -14,7 +14,15 @@ class QtClipboard final : public Clipboard {
     void SetText(const std::string& text) override;
 };
 
-// QMessageBox with the text, one OK button, no icon and the title.
+// The least width of a message box whose title is `titleWidth` pixels wide in
+// its own font: twice that (title bars often use a larger font) and the title
+// bar's buttons.
+[[nodiscard]] constexpr int MessageBoxMinimumWidth(int titleWidth) {
+    return titleWidth * 2 + 150 > 240 ? titleWidth * 2 + 150 : 240;
+}
+
+// QMessageBox with the text, one OK button, no icon and the title, at least
+// MessageBoxMinimumWidth wide.
 class QtMessageBox final : public MessageBox {
   public:
     void Show(QWidget* parent, const std::string& text, const std::string& title) override;
