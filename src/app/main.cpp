@@ -83,8 +83,10 @@ int main(int argc, char* argv[]) {
         desktop.clipboard, clipboardWatch,
         kelo::platform::SettingsFile(QString::fromUtf8(kelo::kPreviewSettingsFileName)));
     kelo::platform::ObservedClipboard observedClipboard(desktop.clipboard);
-    observedClipboard.SetObservers([&preview] { preview.OwnClear(); },
-                                   [&preview](const std::string& text) { preview.OwnWrite(text); });
+    observedClipboard.SetObservers(
+        {.beforeClear = [&preview] { preview.OwnClear(); },
+         .beforeWrite = [&preview](const std::string& text) { preview.OwnWrite(text); },
+         .writeFailed = [&preview] { preview.OwnWriteFailed(); }});
     const kelo::platform::Services windows{
         observedClipboard,  desktop.activator,   desktop.help,    desktop.mouseCapture,
         desktop.messageBox, desktop.busyPointer, desktop.handOver};
