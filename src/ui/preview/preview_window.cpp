@@ -13,12 +13,15 @@
 #include <new>
 #include <utility>
 
+#include "ui/on_screen/screen_place.h"
 #include "ui/preview/preview_state_file.h"
 
 namespace kelo::ui {
 namespace {
 
-constexpr int kGap = 8;  // pixels between the preview and the window beside it
+// Smaller than this, the picture and its status line are of little use;
+// the preview would rather cover another window.
+constexpr QSize kSmallest(240, 160);
 
 QString Coordinate(double value) {
     return QString::number(std::round(value), 'f', 0);
@@ -71,27 +74,25 @@ void PreviewWindow::Toggle(const QWidget* beside) {
         close();
         return;
     }
-    if (!placed_ && beside != nullptr) PlaceBeside(*beside);
+    if (!placed_ && beside != nullptr) {
+        ui::PlaceBeside(*this, *beside, kSmallest, WindowsToKeepClearOf());
+    }
     placed_ = true;
     show();
     raise();
 }
 
-void PreviewWindow::PlaceBeside(const QWidget& window) {
-    const QRect other = window.frameGeometry();
-    const QScreen* screen = window.screen();
-    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
-    QPoint place(other.right() + kGap, other.top());
-    if (!area.isEmpty() && place.x() + width() > area.right()) {
-        place.setX(other.left() - kGap - frameGeometry().width());
-    }
-    if (!area.isEmpty()) {
-        place.setX(
-            std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - width())));
-        place.setY(
-            std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - height())));
-    }
-    move(place);
+void PreviewWindow::KeepClearOf(std::function<std::vector<QRect>()> windows) {
+    keepClearOf_ = std::move(windows);
+}
+
+std::vector<QRect> PreviewWindow::WindowsToKeepClearOf() const {
+    return keepClearOf_ ? keepClearOf_() : std::vector<QRect>();
+}
+
+void PreviewWindow::StepAside() {
+    if (!isVisible()) return;
+    PlaceOnScreen(*this, ui::KeepClearOf(WindowsToKeepClearOf(), kSmallest));
 }
 
 void PreviewWindow::ProgramEnding() {
@@ -102,6 +103,8 @@ void PreviewWindow::ProgramEnding() {
 void PreviewWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
+    // A kept place may lie on a screen that is gone or smaller now.
+    PlaceOnScreen(*this, ui::KeepClearOf(WindowsToKeepClearOf(), kSmallest));
     const std::optional<std::string> text = ReadClipboard();
     texts_.Reset(text.value_or(std::string()));
     Rebuild();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clipboard_watch.h"
 #include "platform/services.h"
@@ -41,8 +43,16 @@ class PreviewWindow final : public QWidget {
     ~PreviewWindow() override;
 
     // Opens the window when it is closed, closes it when open. Opened for the
-    // first time without a kept place, it stands beside `beside`.
+    // first time without a kept place, it stands beside `beside`. It always
+    // opens inside the screen's available area, frame included.
     void Toggle(const QWidget* beside = nullptr);
+
+    // The outer rectangles of the windows that the preview must not cover
+    // where the screen has room, the most important first; asked each time
+    // the preview opens or steps aside.
+    void KeepClearOf(std::function<std::vector<QRect>()> windows);
+    // One of those windows has come up: the open preview moves out of its way.
+    void StepAside();
     [[nodiscard]] bool IsOpen() const { return isVisible(); }
 
     // Kelo is about to clear the clipboard.
@@ -89,10 +99,11 @@ class PreviewWindow final : public QWidget {
     void Install(BuildResult result, unsigned generation);
     void UpdateStatus();
     void WriteState(bool open) const;
-    void PlaceBeside(const QWidget& window);
+    [[nodiscard]] std::vector<QRect> WindowsToKeepClearOf() const;
 
     platform::Clipboard& clipboard_;
     platform::ClipboardWatch& watch_;
+    std::function<std::vector<QRect>()> keepClearOf_;
     QString settingsPath_;
     PreviewTexts texts_;
     PreviewCanvas* canvas_;

@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -483,6 +485,25 @@ TEST_F(PreviewTest, KeepsItsOpenStateAndPlaceInItsOwnFile) {
     again.RestoreFromSettings();
     EXPECT_TRUE(again.isVisible());
     EXPECT_EQ(again.size(), QSize(300, 200));
+}
+
+TEST_F(PreviewTest, AKeptPlaceOffTheScreenOrLargerThanItComesBackInside) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const PreviewSettings::Geometry places[] = {
+        {area.right() + 500, area.bottom() + 400, 300, 200},  // a screen that is gone
+        {-2000, 10, 300, 200},
+        {100, 100, area.width() + 900, area.height() + 700},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.x);
+        ASSERT_TRUE(WritePreviewSettings(StatePath(), PreviewSettings{true, place}));
+        PreviewWindow again(fakes.clipboard, watch, StatePath());
+        again.RestoreFromSettings();
+        ASSERT_TRUE(again.isVisible());
+        EXPECT_TRUE(area.contains(again.frameGeometry()))
+            << again.frameGeometry().x() << "," << again.frameGeometry().y() << " "
+            << again.frameGeometry().width() << "x" << again.frameGeometry().height();
+    }
 }
 
 class PreviewToggleFilterTest : public PreviewTest {
