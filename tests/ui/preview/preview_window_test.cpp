@@ -455,6 +455,21 @@ TEST_F(PreviewTest, AWriteThatFailedShowsTheClipboardAsItIs) {
     EXPECT_EQ(preview->StatusText(), QStringLiteral("レコード 1　描けない行 0"));
 }
 
+// Windows announces a write once, with its text, and no empty clipboard
+// before it: a later emptying by another program still shows.
+TEST_F(PreviewTest, AWriteAnnouncedOnceLeavesNoEchoExpected) {
+    watch.Change(fakes.clipboard, kSample);
+    preview->Toggle();
+    preview->OwnClear();
+    preview->OwnWrite("Junc 1 1\n");
+    watch.Change(fakes.clipboard, "Junc 1 1\n");
+    EXPECT_EQ(preview->Texts().Current(), "Junc 1 1\n");
+    EXPECT_TRUE(preview->Texts().Under().has_value());
+    watch.Change(fakes.clipboard, "");
+    EXPECT_EQ(preview->Texts().Current(), "");
+    EXPECT_FALSE(preview->Texts().Under().has_value());
+}
+
 TEST_F(PreviewTest, KeepsItsOpenStateAndPlaceInItsOwnFile) {
     preview->move(120, 90);
     preview->resize(500, 400);
