@@ -74,6 +74,7 @@ TEST(RenderScene, ArcRecords) {
         {"Arc 2000 2000 150 0 720 0 2049 0 0", 0, 360, Dash::DashDotDot, false},
         {"Arc 2000 2000 150 0 180 0 32769 0 0", 0, 180, Dash::Solid, true},
         {"Arc 2000 2000 150 0 180 0 33281 0 0", 0, 180, Dash::Dotted, true},
+        {"Arc 2000 2000 150 0 180 0 769 0 0", 0, 180, Dash::Solid, false},  // 256 + 512: no style
         {"Arc 2000 2000 150 0 180", 0, 180, Dash::Solid, false},
         {"Arc 2000 2000 150 1e999 90", 0, 360, Dash::Solid, false},
     };
