@@ -2,7 +2,7 @@
 // reason; a reader that closes the pipe early ends kelo-cli quietly.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -65,7 +65,7 @@ void ExpectNotWritten(const ProcessResult& result, const std::string& reason) {
 }
 
 TEST(WriteFailure, AFullDiskIsExitFiveWithTheSystemsReasonForEveryCommand) {
-    if (!std::filesystem::exists(kFullDevice)) GTEST_SKIP() << "no " << kFullDevice;
+    if (!std::ofstream(kFullDevice, std::ios::app)) GTEST_SKIP() << "no " << kFullDevice;
 #ifdef _WIN32
     const std::string reason;
 #else

@@ -100,7 +100,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = in.read;
-    startup.hStdOutput = out.write;  // none for kClosed
+    // kClosed: a handle that takes no write (Wine gives a null one a place).
+    startup.hStdOutput = out.write != nullptr ? out.write : INVALID_HANDLE_VALUE;
     startup.hStdError = err.write;
     PROCESS_INFORMATION process{};
     // Under Wine on a loaded machine a process start fails now and then before

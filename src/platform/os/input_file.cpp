@@ -34,6 +34,7 @@ ReadBytes InputFile::ReadAll() {
         static_cast<void>(read.block.release());
         read.block.reset(grown);
         capacity = to;
+        AdviseLargeBlock(grown, to);
     };
     if (size_) {
         grow(static_cast<std::size_t>(*size_) + 1);

@@ -32,6 +32,11 @@ void UseBinaryStandardStreams();
 // nothing elsewhere, or when the system refuses.
 void EnlargePipeBuffer(std::FILE* file);
 
+// Asks the system to back a large block of memory, about to be filled, with
+// large pages (Linux): a read into it then costs about half the page faults'
+// time. Does nothing elsewhere, or when the system refuses.
+void AdviseLargeBlock(char* block, std::size_t size);
+
 // The bytes of a regular file from the stream's position to its end, or
 // nothing for a stream that is not a regular file (a pipe, a terminal).
 [[nodiscard]] std::optional<std::uint64_t> RegularFileBytesLeft(std::FILE* file);

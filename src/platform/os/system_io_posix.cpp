@@ -1,5 +1,9 @@
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include "platform/os/system_io.h"
 
@@ -23,6 +27,19 @@ void EnlargePipeBuffer(std::FILE* file) {
     }
 #else
     (void)file;
+#endif
+}
+
+void AdviseLargeBlock(char* block, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+    // The whole pages inside the block.
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + size) & ~(page - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)block;
+    (void)size;
 #endif
 }
 

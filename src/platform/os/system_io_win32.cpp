@@ -40,6 +40,8 @@ void UseBinaryStandardStreams() {
 
 void EnlargePipeBuffer(std::FILE* /*file*/) {}
 
+void AdviseLargeBlock(char* /*block*/, std::size_t /*size*/) {}
+
 std::optional<std::uint64_t> RegularFileBytesLeft(std::FILE* file) {
     struct _stat64 info {};
     if (_fstat64(_fileno(file), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) {
