@@ -6,6 +6,7 @@
 
 #include "codepage/codepage.h"
 #include "codepage/lead_bytes.h"
+#include "platform/os/wide_text.h"
 #include "record/utf8.h"
 
 namespace kelo {
@@ -57,17 +58,6 @@ std::optional<std::size_t> DecodeBySequence(std::string_view piece, std::wstring
     return std::nullopt;
 }
 
-// Appends wide characters as UTF-8.
-void AppendWideAsUtf8(const std::wstring& wide, std::string& out) {
-    if (wide.empty()) return;
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(length));
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data() + start,
-                        length, nullptr, nullptr);
-}
-
 // One character's UTF-16 form to code page 932; false when it has no exact form.
 bool EncodeWide(const wchar_t* wide, int length, std::string& out) {
     BOOL usedDefault = FALSE;
@@ -81,24 +71,13 @@ bool EncodeWide(const wchar_t* wide, int length, std::string& out) {
     return usedDefault == FALSE;
 }
 
-std::wstring WideFromUtf8(std::string_view text) {
-    std::wstring wide;
-    if (text.empty()) return wide;
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    wide.resize(static_cast<std::size_t>(length));
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                        length);
-    return wide;
-}
-
 // The first character of a piece of valid UTF-8 that the code page cannot
 // hold, as an error at `base` plus its offset.
 EncodeError FirstUnencodable(std::string_view piece, std::size_t base) {
     std::size_t pos = 0;
     while (pos < piece.size()) {
         const auto [c, length] = DecodeUtf8(piece, pos);
-        const std::wstring wide = WideFromUtf8(piece.substr(pos, length));
+        const std::wstring wide = system::WideFromUtf8(piece.substr(pos, length));
         std::string ignored;
         if (!EncodeWide(wide.data(), static_cast<int>(wide.size()), ignored)) {
             return EncodeError{base + pos, c};
@@ -133,7 +112,7 @@ DecodeResult Cp932ToUtf8(std::string_view bytes) {
         } else if (const auto bad = DecodeBySequence(piece, wide)) {
             return DecodeError{start + *bad};
         }
-        AppendWideAsUtf8(wide, out);
+        out += system::Utf8FromWide(wide);
         start = end;
     }
     return out;
@@ -151,7 +130,7 @@ EncodeResult Utf8ToCp932(std::string_view text) {
             ++end;
         }
         const std::string_view piece = text.substr(start, end - start);
-        const std::wstring wide = WideFromUtf8(piece);
+        const std::wstring wide = system::WideFromUtf8(piece);
         if (!EncodeWide(wide.data(), static_cast<int>(wide.size()), out)) {
             return FirstUnencodable(piece, start);
         }

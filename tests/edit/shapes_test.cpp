@@ -91,11 +91,16 @@ TEST(SineWaveTest, LengthLimitsRewritePeriods) {
         GenerateShape(Panel(ShapeChoice::Sine, "100", "3", "0", "1"), false);
     EXPECT_EQ(shortWave.rewrites, (std::vector<BoxRewrite>{{WaveformBox::Combo25, "3"}}));
 
-    // Exactly 23000 and exactly 10 units are within the limits.
+    // Exactly 23000 and exactly 10 units are within the limits; 23001 and
+    // 9.5 are not.
     for (const auto& panel : {Panel(ShapeChoice::Sine, "100", "230", "0", "100"),
                               Panel(ShapeChoice::Sine, "100", "10", "0", "1")}) {
         EXPECT_TRUE(GenerateShape(panel, false).rewrites.empty()) << panel.text5;
     }
+    EXPECT_EQ(GenerateShape(Panel(ShapeChoice::Sine, "100", "7667", "0", "3"), false).rewrites,
+              (std::vector<BoxRewrite>{{WaveformBox::Combo25, "2"}}));
+    EXPECT_EQ(GenerateShape(Panel(ShapeChoice::Sine, "100", "9.5", "0", "1"), false).rewrites,
+              (std::vector<BoxRewrite>{{WaveformBox::Combo25, "1"}}));
 }
 
 TEST(SineWaveTest, SampleLandingOnTheEndIsDrawn) {
@@ -110,11 +115,16 @@ TEST(SineWaveTest, UnknownResolutionBecomesMedium) {
         GenerateShape(Panel(ShapeChoice::Sine, "100", "200", "0", "1", "x"), false);
     EXPECT_EQ(outcome.rewrites, (std::vector<BoxRewrite>{{WaveformBox::Combo21, "中"}}));
     EXPECT_EQ(Lines(*outcome.clipboardText).size(), 24U);
+    EXPECT_EQ(
+        outcome.clipboardText,
+        GenerateShape(Panel(ShapeChoice::Sine, "100", "200", "0", "1", "中"), false).clipboardText);
     const ShapeOutcome high =
         GenerateShape(Panel(ShapeChoice::Sine, "100", "200", "0", "1", "高"), false);
     // At "高" the running sum lands on the end: its sample and the end point
     // give one more record.
     EXPECT_EQ(Lines(*high.clipboardText).size(), 49U);
+    // 48 steps a period: the crest is the twelfth sample.
+    EXPECT_EQ(Lines(*high.clipboardText)[12], "Line 2050 2100 2054 2099 8 1 0 0");
 }
 
 TEST(SineWaveTest, HiddenModeRaisesBaseByLowestSample) {
@@ -203,6 +213,11 @@ TEST(SquareWaveTest, LengthLimitsAtTheirEdges) {
         EXPECT_TRUE(outcome.rewrites.empty());
         EXPECT_TRUE(outcome.clipboardText);
     }
+    // 23001 and 9.5 units are not.
+    EXPECT_EQ(GenerateShape(Panel(ShapeChoice::Square, "100", "7667", "3833", "3"), false).rewrites,
+              (std::vector<BoxRewrite>{{WaveformBox::Combo25, "2"}}));
+    EXPECT_EQ(GenerateShape(Panel(ShapeChoice::Square, "100", "9.5", "4", "1"), false).rewrites,
+              (std::vector<BoxRewrite>{{WaveformBox::Combo25, "1"}}));
     // 8191 periods are the most: 32764 records.
     const ShapeOutcome most =
         GenerateShape(Panel(ShapeChoice::Square, "100", "2", "1", "8191"), false);
@@ -258,10 +273,12 @@ TEST(EllipseTest, SmallDiametersAreDrawnWithHalfAxisTen) {
                                                          {WaveformBox::Text5, "10"},
                                                          {WaveformBox::Combo21, "中"}}));
     EXPECT_EQ(LeftmostX(Records(*outcome.clipboardText)), 1990);
-    // A diameter of 20 (half axis 10) is rewritten as well.
+    // A diameter of 20 (half axis 10) is rewritten as well, 21 is not.
     const ShapeOutcome twenty = GenerateShape(Panel(ShapeChoice::Ellipse, "20", "20", "0"), false);
     EXPECT_EQ(twenty.rewrites,
               (std::vector<BoxRewrite>{{WaveformBox::Text4, "10"}, {WaveformBox::Text5, "10"}}));
+    EXPECT_TRUE(
+        GenerateShape(Panel(ShapeChoice::Ellipse, "21", "21", "0"), false).rewrites.empty());
 }
 
 TEST(EllipseTest, ValueBeyondDoubleRangeIsTrapped) {

@@ -68,6 +68,9 @@ TEST(WaveformChecksTest, CornerRadiusLimitForCircumscribedPolygon) {
         CheckWaveformBox(Panel(ShapeChoice::Circumscribed, "4500", "2"), WaveformBox::Text5);
     EXPECT_EQ(fromCorners.text5, "3");
     EXPECT_EQ(fromCorners.text4, "4000");
+    // A corner radius of exactly 8000 (7984 / cos(π/50) rounds to it) is kept.
+    EXPECT_EQ(ApplyCornerRadiusLimit(Panel(ShapeChoice::Circumscribed, "7984", "50")).text4,
+              "7984");
 }
 
 TEST(WaveformChecksTest, CornerRadiusLimitSkippedWhenItCannotBeComputed) {

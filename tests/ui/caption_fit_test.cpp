@@ -97,12 +97,17 @@ class CaptionFit : public ::testing::Test {
     void SetUp() override { test::EnsureOffscreenApplication(); }
 };
 
-// The sizes are only meaningful in the Japanese face the windows name.
+// The sizes are only meaningful in the Japanese face the windows name, and
+// no control of the window may fall back to another (a serif) face.
 void ExpectJapaneseFace(const QWidget& window) {
-    const QString family = QFontInfo(window.font()).family();
-    EXPECT_TRUE(family.contains("Gothic") || family.contains("ゴシック") ||
-                family.contains("Noto Sans CJK"))
-        << family.toStdString();
+    QList<const QWidget*> widgets = {&window};
+    for (const QWidget* child : window.findChildren<QWidget*>()) widgets.append(child);
+    for (const QWidget* widget : widgets) {
+        const QString family = QFontInfo(widget->font()).family();
+        EXPECT_TRUE(family.contains("Gothic") || family.contains("ゴシック") ||
+                    family.contains("Noto Sans CJK"))
+            << widget->objectName().toStdString() << ": " << family.toStdString();
+    }
 }
 
 TEST_F(CaptionFit, EditDialogCaptionsReadWhole) {

@@ -11,6 +11,7 @@
 
 #include "render/pixels.h"
 #include "render/style.h"
+#include "ui/fonts.h"
 
 namespace kelo::ui {
 namespace {
@@ -51,9 +52,7 @@ QTransform ToTransform(const render::Frame& frame) {
 
 QFont TextFont() {
     QFont font;
-    QStringList families;
-    for (const char* family : render::kFontFamilies) families.append(QString::fromUtf8(family));
-    font.setFamilies(families);
+    font.setFamilies(ui::DrawingTextFamilies());
     return font;
 }
 
