@@ -52,6 +52,11 @@ TEST_P(OnScreen, WindowsLieInsideTheWorkAreaAndThePreviewClearOfTheDialog) {
     const auto preview = driver_.WaitForWindow("^Kelo プレビュー$", kBound);
     ASSERT_TRUE(preview.has_value()) << "the preview was not restored";
     EXPECT_TRUE(InsideWorkArea(*preview));
+    // Moved in from a place this screen lacks, it leaves the main window free.
+    EXPECT_TRUE(test::WaitFor(
+        [&] { return !driver_.FrameRect(*preview).Meets(driver_.FrameRect(kelo.MainWindow())); },
+        kBound))
+        << "the restored preview covers the main window";
     KeepScreenshot("0", "preview_restored_" + size);
 
     driver_.Keys(kelo.MainWindow(), {"F1"});
@@ -61,7 +66,6 @@ TEST_P(OnScreen, WindowsLieInsideTheWorkAreaAndThePreviewClearOfTheDialog) {
     KeepScreenshot("0", "help_" + size);
     driver_.Close(*help);
 
-    // The restored preview, as large as the screen, lies over the main window.
     driver_.Activate(kelo.MainWindow());
     driver_.Click(kelo.MainWindow(), kDangerButton);
     const auto dialog =

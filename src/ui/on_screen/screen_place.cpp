@@ -106,6 +106,13 @@ PlaceRule KeepClearOf(std::vector<QRect> others, QSize smallest) {
     };
 }
 
+PlaceRule KeepInsideClearOf(std::vector<QRect> others, QSize smallest) {
+    return
+        [clear = KeepClearOf(std::move(others), smallest)](const QRect& outer, const QRect& area) {
+            return area.contains(outer) ? outer : clear(outer, area);
+        };
+}
+
 void PlaceBeside(QWidget& window, const QWidget& beside, QSize smallest,
                  std::vector<QRect> clearOf) {
     const QRect besideOuter = OuterRect(beside);

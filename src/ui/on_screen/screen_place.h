@@ -47,4 +47,9 @@ void PlaceBeside(QWidget& window, const QWidget& beside, QSize smallest,
 // `others` where the screen has room (PlacedClear, not below `smallest`).
 [[nodiscard]] PlaceRule KeepClearOf(std::vector<QRect> others, QSize smallest);
 
+// The same for a window whose place the user chose: where it lies inside the
+// available area it stays; only a window that must move in anyway (a place
+// kept from a larger screen) goes clear of `others`.
+[[nodiscard]] PlaceRule KeepInsideClearOf(std::vector<QRect> others, QSize smallest);
+
 }  // namespace kelo::ui

@@ -20,14 +20,16 @@ const QWidget* VisibleWindow(QLatin1String name) {
     return nullptr;
 }
 
-// The open edit dialog, then the main window; nothing while no dialog is open.
-std::vector<QRect> WindowsInTheWay() {
-    std::vector<QRect> windows;
-    const QWidget* dialog = VisibleWindow(kEditDialog);
-    if (dialog == nullptr) return windows;
-    windows.push_back(OuterRect(*dialog));
-    if (const QWidget* main = VisibleWindow(kMainWindow)) windows.push_back(OuterRect(*main));
-    return windows;
+// The open edit dialog, always, then the main window; the main window alone
+// only when the preview has to move anyway.
+PreviewWindow::WindowsInTheWay WindowsInTheWay() {
+    PreviewWindow::WindowsInTheWay way;
+    if (const QWidget* dialog = VisibleWindow(kEditDialog)) {
+        way.windows.push_back(OuterRect(*dialog));
+        way.always = true;
+    }
+    if (const QWidget* main = VisibleWindow(kMainWindow)) way.windows.push_back(OuterRect(*main));
+    return way;
 }
 
 }  // namespace

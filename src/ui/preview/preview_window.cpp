@@ -13,7 +13,6 @@
 #include <new>
 #include <utility>
 
-#include "ui/on_screen/screen_place.h"
 #include "ui/preview/preview_state_file.h"
 
 namespace kelo::ui {
@@ -75,24 +74,30 @@ void PreviewWindow::Toggle(const QWidget* beside) {
         return;
     }
     if (!placed_ && beside != nullptr) {
-        ui::PlaceBeside(*this, *beside, kSmallest, WindowsToKeepClearOf());
+        ui::PlaceBeside(*this, *beside, kSmallest, WindowsToKeepClearOf().windows);
     }
     placed_ = true;
     show();
     raise();
 }
 
-void PreviewWindow::KeepClearOf(std::function<std::vector<QRect>()> windows) {
+void PreviewWindow::KeepClearOf(std::function<WindowsInTheWay()> windows) {
     keepClearOf_ = std::move(windows);
 }
 
-std::vector<QRect> PreviewWindow::WindowsToKeepClearOf() const {
-    return keepClearOf_ ? keepClearOf_() : std::vector<QRect>();
+PreviewWindow::WindowsInTheWay PreviewWindow::WindowsToKeepClearOf() const {
+    return keepClearOf_ ? keepClearOf_() : WindowsInTheWay{};
+}
+
+PlaceRule PreviewWindow::Placing() const {
+    WindowsInTheWay way = WindowsToKeepClearOf();
+    return way.always ? ui::KeepClearOf(std::move(way.windows), kSmallest)
+                      : KeepInsideClearOf(std::move(way.windows), kSmallest);
 }
 
 void PreviewWindow::StepAside() {
     if (!isVisible()) return;
-    PlaceOnScreen(*this, ui::KeepClearOf(WindowsToKeepClearOf(), kSmallest));
+    PlaceOnScreen(*this, Placing());
 }
 
 void PreviewWindow::ProgramEnding() {
@@ -104,7 +109,7 @@ void PreviewWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     // A kept place may lie on a screen that is gone or smaller now.
-    PlaceOnScreen(*this, ui::KeepClearOf(WindowsToKeepClearOf(), kSmallest));
+    PlaceOnScreen(*this, Placing());
     const std::optional<std::string> text = ReadClipboard();
     texts_.Reset(text.value_or(std::string()));
     Rebuild();

@@ -14,6 +14,7 @@
 #include "platform/clipboard_watch.h"
 #include "platform/services.h"
 #include "settings/preview_settings.h"
+#include "ui/on_screen/screen_place.h"
 #include "ui/preview/preview_canvas.h"
 #include "ui/preview/preview_picture.h"
 #include "ui/preview/preview_texts.h"
@@ -48,9 +49,14 @@ class PreviewWindow final : public QWidget {
     void Toggle(const QWidget* beside = nullptr);
 
     // The outer rectangles of the windows that the preview must not cover
-    // where the screen has room, the most important first; asked each time
-    // the preview opens or steps aside.
-    void KeepClearOf(std::function<std::vector<QRect>()> windows);
+    // where the screen has room, the most important first; `always`: also
+    // where the preview lies inside the screen, else only when it has to
+    // move anyway. Asked each time the preview opens or steps aside.
+    struct WindowsInTheWay {
+        std::vector<QRect> windows;
+        bool always = false;
+    };
+    void KeepClearOf(std::function<WindowsInTheWay()> windows);
     // One of those windows has come up: the open preview moves out of its way.
     void StepAside();
     [[nodiscard]] bool IsOpen() const { return isVisible(); }
@@ -99,11 +105,13 @@ class PreviewWindow final : public QWidget {
     void Install(BuildResult result, unsigned generation);
     void UpdateStatus();
     void WriteState(bool open) const;
-    [[nodiscard]] std::vector<QRect> WindowsToKeepClearOf() const;
+    [[nodiscard]] WindowsInTheWay WindowsToKeepClearOf() const;
+    // Where the preview goes when it opens or steps aside.
+    [[nodiscard]] PlaceRule Placing() const;
 
     platform::Clipboard& clipboard_;
     platform::ClipboardWatch& watch_;
-    std::function<std::vector<QRect>()> keepClearOf_;
+    std::function<WindowsInTheWay()> keepClearOf_;
     QString settingsPath_;
     PreviewTexts texts_;
     PreviewCanvas* canvas_;
