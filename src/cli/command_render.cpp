@@ -18,7 +18,8 @@ constexpr const char* kRenderUsage =
     "  --size WxH     the picture's size in pixels, 1 to 20000 each (default 800x600)\n"
     "  --encoding utf-8|cp932  how FILE and FILE2 are read\n"
     "Lines that cannot be drawn are skipped: \"kelo-cli: N lines not drawn\".\n"
-    "Exit: 0 the picture (an empty text gives an empty picture), 2 usage error.\n";
+    "Exit: 0 the picture (an empty text gives an empty picture), 2 usage error,\n"
+    "      5 not written in full.\n";
 
 // "WxH" with whole numbers from 1 to kMaxSvgSide.
 render::SvgSize ParseSize(const std::string& text) {
