@@ -168,7 +168,10 @@ X11WindowActivator::~X11WindowActivator() {
 
 void X11WindowActivator::ActivateByTitle(const std::string& title) {
     Display* display = display_;
-    if (display == nullptr) return;
+    if (display == nullptr) {
+        TraceClipboard("activation: no connection of its own to the X display");
+        return;
+    }
     const ErrorsIgnored errorsIgnored;
     const Window root = DefaultRootWindow(display);
     const Atom clientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
