@@ -1,5 +1,4 @@
 // kelo-cli render: the picture of a record text as SVG.
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,8 +61,7 @@ int RunRenderCommand(const std::vector<std::string>& args, const CliStreams& str
     const render::Scene scene = render::BuildScene(ReadInputText(parsed, streams).View());
 
     const std::string svg = render::WriteSvg(scene, under ? &*under : nullptr, size);
-    std::fwrite(svg.data(), 1, svg.size(), streams.out);
-    std::fflush(streams.out);
+    WriteUtf8Output(svg, streams);
     const std::size_t skipped = scene.skipped + (under ? under->skipped : 0);
     if (skipped > 0) {
         WriteUsageError(std::to_string(skipped) + " lines not drawn", streams);

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/services.h"
 
@@ -31,33 +32,37 @@ class QtClipboardWatch final : public ClipboardWatch {
 };
 
 // A clipboard that tells an observer about each change that Kelo itself
-// makes, just before it reaches the clipboard beneath: a clear, or a text
-// written. Everything else passes through unchanged.
+// makes, just before it reaches the clipboard beneath (a clear, or a text
+// written), and about a write that then failed. Everything else passes
+// through unchanged.
 class ObservedClipboard final : public Clipboard {
   public:
+    struct Observers {
+        std::function<void()> beforeClear;
+        std::function<void(const std::string&)> beforeWrite;
+        std::function<void()> writeFailed;
+    };
+
     explicit ObservedClipboard(Clipboard& inner) : inner_(inner) {}
 
-    void SetObservers(std::function<void()> beforeClear,
-                      std::function<void(const std::string&)> beforeWrite) {
-        beforeClear_ = std::move(beforeClear);
-        beforeWrite_ = std::move(beforeWrite);
-    }
+    void SetObservers(Observers observers) { observers_ = std::move(observers); }
 
     [[nodiscard]] bool HoldsText() const override { return inner_.HoldsText(); }
-    [[nodiscard]] std::string Text() const override { return inner_.Text(); }
-    void Clear() override {
-        if (beforeClear_) beforeClear_();
-        inner_.Clear();
+    [[nodiscard]] ClipboardRead Text() const override { return inner_.Text(); }
+    ClipboardStatus Clear() override {
+        if (observers_.beforeClear) observers_.beforeClear();
+        return inner_.Clear();
     }
-    void SetText(const std::string& text) override {
-        if (beforeWrite_) beforeWrite_(text);
-        inner_.SetText(text);
+    [[nodiscard]] ClipboardStatus SetText(const std::string& text) override {
+        if (observers_.beforeWrite) observers_.beforeWrite(text);
+        const ClipboardStatus status = inner_.SetText(text);
+        if (status != ClipboardStatus::Done && observers_.writeFailed) observers_.writeFailed();
+        return status;
     }
 
   private:
     Clipboard& inner_;
-    std::function<void()> beforeClear_;
-    std::function<void(const std::string&)> beforeWrite_;
+    Observers observers_;
 };
 
 }  // namespace kelo::platform

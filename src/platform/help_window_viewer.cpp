@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScreen>
 #include <QTextBrowser>
-#include <algorithm>
 
 #include "platform/help_choice.h"
 #include "ui/help/help_window.h"
@@ -30,19 +28,6 @@ bool ReadHelpText(const QString& path, QByteArray& bytes) {
 
 QString ShownPath(const QString& path) {
     return QDir::toNativeSeparators(QDir::cleanPath(path));
-}
-
-// First placed to the right of the window that asked, kept on its screen,
-// so that it covers as little of that window as the screen allows.
-void PlaceBeside(QWidget& window, const QWidget* owner) {
-    if (owner == nullptr || owner->screen() == nullptr) return;
-    const QRect area = owner->screen()->availableGeometry();
-    const QRect ownerFrame = owner->frameGeometry();
-    const int x = std::clamp(ownerFrame.right() + 8, area.left(),
-                             std::max(area.left(), area.right() - window.width()));
-    const int y = std::clamp(ownerFrame.top(), area.top(),
-                             std::max(area.top(), area.bottom() - window.height()));
-    window.move(x, y);
 }
 
 }  // namespace
@@ -84,7 +69,8 @@ void HelpWindowViewer::ShowHelp(QWidget* owner) {
     }
     if (!window_) {
         window_ = std::make_unique<HelpWindow>();
-        PlaceBeside(*window_, owner);
+        // First placed beside the window that asked, on its screen.
+        if (owner != nullptr) window_->PlaceBeside(*owner);
     }
     // The pictures lie in the help text's folder (help-pictures/...).
     window_->Browser()->setSearchPaths({QFileInfo(found).absolutePath()});

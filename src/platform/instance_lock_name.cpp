@@ -35,6 +35,11 @@ std::string InstanceLockName(std::string_view x11Display, std::string_view wayla
     return "kelo.lock";
 }
 
+std::string InstanceSocketName(std::string_view lockName) {
+    if (lockName.ends_with(".lock")) lockName.remove_suffix(5);
+    return std::string(lockName) + ".socket";
+}
+
 InstanceLockFolder ChooseInstanceLockFolder(std::string_view runtimeDir, std::string_view tempDir,
                                             unsigned long userId) {
     if (runtimeDir.starts_with('/')) return {std::string(runtimeDir), false};

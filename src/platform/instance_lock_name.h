@@ -14,6 +14,11 @@ namespace kelo::platform {
 [[nodiscard]] std::string InstanceLockName(std::string_view x11Display,
                                            std::string_view waylandDisplay);
 
+// The name of the local socket through which a second start calls the Kelo
+// that holds the lock `lockName`, in the same folder: "kelo-x0.lock" gives
+// "kelo-x0.socket".
+[[nodiscard]] std::string InstanceSocketName(std::string_view lockName);
+
 // The folder of the lock: the user's runtime folder when XDG_RUNTIME_DIR is
 // an absolute path, else "kelo-UID" in the temporary folder (a private
 // folder that the caller creates and checks).

@@ -27,8 +27,12 @@ bool LockFileInstance::AnotherInstanceRuns() {
 
 #ifndef _WIN32
 bool MakePrivateFolder(const QString& path) {
+    (void)mkdir(QFile::encodeName(path).constData(), 0700);
+    return IsPrivateFolder(path);
+}
+
+bool IsPrivateFolder(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
-    (void)mkdir(native.constData(), 0700);
     struct stat info {};
     // Not followed if a link: a folder that someone else made, or made
     // reachable to others, is no place for the lock.

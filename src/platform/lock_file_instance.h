@@ -30,9 +30,11 @@ class LockFileInstance final : public SingleInstance {
 [[nodiscard]] QString DefaultInstanceLockPath();
 
 #ifndef _WIN32
-// Creates `path` as a folder only the user may enter, or accepts one that is
-// already so: a real folder (not a link), owned by the user, no rights for
-// group or others.
+// Whether `path` is a folder only the user may enter: a real folder (not a
+// link), owned by the user, no rights for group or others.
+[[nodiscard]] bool IsPrivateFolder(const QString& path);
+
+// Creates `path` as such a folder, or accepts one that is already so.
 [[nodiscard]] bool MakePrivateFolder(const QString& path);
 #endif
 

@@ -21,4 +21,18 @@ namespace kelo::platform {
 // QApplication exists; does nothing on Windows.
 void PreferX11Platform();
 
+// Whether Qt would find no display to open, so that kelo can say so instead
+// of letting Qt abort: neither DISPLAY nor WAYLAND_DISPLAY while the platform
+// is Qt's own choice, or only X11 chosen ("xcb") without DISPLAY. Any other
+// platform chosen (offscreen, wayland, vnc, ...) is left to Qt. Values as in
+// ChooseQtPlatform; `waylandDisplay` is WAYLAND_DISPLAY.
+[[nodiscard]] bool NoDisplayToOpen(std::string_view userChoice, std::string_view display,
+                                   std::string_view waylandDisplay);
+
+// The rule on this process's environment; never true on Windows.
+[[nodiscard]] bool DisplayMissing();
+
+inline constexpr const char* kNoDisplayMessage =
+    "kelo: no X display (DISPLAY is not set); kelo-cli works without one, see kelo-cli --help";
+
 }  // namespace kelo::platform

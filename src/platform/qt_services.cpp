@@ -16,23 +16,35 @@ bool QtClipboard::HoldsText() const {
     return data != nullptr && data->hasText();
 }
 
-std::string QtClipboard::Text() const {
+ClipboardRead QtClipboard::Text() const {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     std::string text = clipboard->text().toStdString();
     // On X11 the text comes from the program that owns the clipboard. When it
     // answers too late (Wine's clipboard manager under load does), Qt gives
     // up and returns no text although the owner offers one: a failed
-    // transfer, not an empty text, so it is asked once more.
+    // transfer, not an empty text, so it is asked once more, and a second
+    // silence counts as a busy clipboard.
     if (text.empty() && HoldsText()) text = clipboard->text().toStdString();
-    return text;
+    if (text.empty() && HoldsText()) return {ClipboardStatus::Busy, {}};
+    return {ClipboardStatus::Done, std::move(text)};
 }
 
-void QtClipboard::Clear() {
+ClipboardStatus QtClipboard::Clear() {
     QGuiApplication::clipboard()->clear();
+    return ClipboardStatus::Done;
 }
 
-void QtClipboard::SetText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+ClipboardStatus QtClipboard::SetText(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(text));
+    clipboard->clear();
+    clipboard->setMimeData(data);  // Qt's from here
+    // Qt reports no failure. On X11 the text stays with Kelo, which offers it
+    // as the selection's owner; when the server did not make Kelo the owner,
+    // Qt gives back the other owner's data instead of Kelo's: nothing was
+    // written. Elsewhere Qt always gives back what it was given.
+    return clipboard->mimeData() == data ? ClipboardStatus::Done : ClipboardStatus::Refused;
 }
 
 void QtMessageBox::Show(QWidget* parent, const std::string& text, const std::string& title) {

@@ -5,13 +5,16 @@
 // The services that Qt itself provides on every platform.
 namespace kelo::platform {
 
-// The system clipboard's plain text through QClipboard.
+// The system clipboard's plain text through QClipboard. Qt reports no
+// failure itself: on X11 a read that the owner did not answer and a write
+// that did not make Kelo the owner are found out afterwards; elsewhere every
+// access counts as done.
 class QtClipboard final : public Clipboard {
   public:
     [[nodiscard]] bool HoldsText() const override;
-    [[nodiscard]] std::string Text() const override;
-    void Clear() override;
-    void SetText(const std::string& text) override;
+    [[nodiscard]] ClipboardRead Text() const override;
+    ClipboardStatus Clear() override;
+    [[nodiscard]] ClipboardStatus SetText(const std::string& text) override;
 };
 
 // The least width of a message box whose title is `titleWidth` pixels wide in

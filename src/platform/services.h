@@ -2,18 +2,29 @@
 
 #include <string>
 
+#include "platform/clipboard_status.h"
+
 class QWidget;
 
 namespace kelo::platform {
 
-// Plain-text clipboard. Texts are UTF-8.
+// A read of the clipboard: its text when the status is Done.
+struct ClipboardRead {
+    ClipboardStatus status = ClipboardStatus::Done;
+    std::string text;
+};
+
+// Plain-text clipboard. Texts are UTF-8. Each access opens the clipboard only
+// to copy the text in or out, and says whether it did.
 class Clipboard {
   public:
     virtual ~Clipboard() = default;
     [[nodiscard]] virtual bool HoldsText() const = 0;
-    [[nodiscard]] virtual std::string Text() const = 0;
-    virtual void Clear() = 0;
-    virtual void SetText(const std::string& text) = 0;
+    [[nodiscard]] virtual ClipboardRead Text() const = 0;
+    virtual ClipboardStatus Clear() = 0;
+    // Replaces the clipboard's content with `text` in one step: when it
+    // fails, the clipboard keeps what it held.
+    [[nodiscard]] virtual ClipboardStatus SetText(const std::string& text) = 0;
 };
 
 // After a write, waits until the clipboard's other clients (a clipboard

@@ -87,7 +87,9 @@ std::string ExpectedDecode(const Cp932Table& table, std::string_view bytes) {
         const auto first = static_cast<unsigned char>(bytes[pos]);
         std::uint32_t key = first;
         std::size_t length = 1;
-        if (codepage::IsLeadByte(first)) {
+        // A byte that the table does not read alone starts a pair: the lead
+        // bytes come from Windows' table, not from the code under test.
+        if (!table.decode.contains(first)) {
             if (pos + 1 >= bytes.size()) return "error at " + std::to_string(pos);
             key = (key << 8) | static_cast<unsigned char>(bytes[pos + 1]);
             length = 2;

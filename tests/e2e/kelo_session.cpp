@@ -14,7 +14,8 @@ constexpr auto kWindowBound = std::chrono::seconds(30);
 
 }  // namespace
 
-RoadDisplay::RoadDisplay() {
+RoadDisplay::RoadDisplay(ScreenSize screen)
+    : server_(true, std::to_string(screen.width) + "x" + std::to_string(screen.height)) {
     if (!server_.Available()) {
         problem_ = server_.Problem();
         return;
@@ -63,12 +64,21 @@ int StandInWindow::Activations() const {
 
 namespace {
 
-// A copy of the program in a folder of its own: its settings file goes beside
-// it, not into the build tree.
-std::filesystem::path CopyOfProgram(const std::filesystem::path& folder) {
+// A copy of the program in a folder of its own, with its help text and
+// `files`: its settings file goes beside it, not into the build tree.
+std::filesystem::path CopyOfProgram(const std::filesystem::path& folder, const KeloFiles& files) {
     std::filesystem::create_directories(folder);
     const auto program = folder / "kelo";
     std::filesystem::copy_file(KELO_PROGRAM_PATH, program);
+    const std::filesystem::path built = KELO_PROGRAM_PATH;
+    std::error_code noHelp;  // a road that opens no help does without it
+    std::filesystem::copy_file(built.parent_path() / "kelo-help.html", folder / "kelo-help.html",
+                               noHelp);
+    std::filesystem::copy(built.parent_path() / "help-pictures", folder / "help-pictures",
+                          std::filesystem::copy_options::recursive, noHelp);
+    for (const auto& [name, content] : files) {
+        std::ofstream(folder / name, std::ios::binary) << content;
+    }
     return program;
 }
 
@@ -83,11 +93,11 @@ std::string RuntimeFolder(const std::filesystem::path& scratch) {
 
 }  // namespace
 
-KeloProgram::KeloProgram(const RoadDisplay& display)
+KeloProgram::KeloProgram(const RoadDisplay& display, const KeloFiles& files)
     : folder_(display.Scratch() / "program"),
-      process_(
-          {CopyOfProgram(folder_).string()},
-          {{"QT_QPA_PLATFORM", "xcb"}, {"XDG_RUNTIME_DIR", RuntimeFolder(display.Scratch())}}) {
+      environment_{{"QT_QPA_PLATFORM", "xcb"},
+                   {"XDG_RUNTIME_DIR", RuntimeFolder(display.Scratch())}},
+      process_({CopyOfProgram(folder_, files).string()}, environment_) {
     const auto window = DesktopDriver().WaitForWindow("^Kelo$", kWindowBound);
     if (!window) throw std::runtime_error("the main window did not appear");
     mainWindow_ = *window;
@@ -96,6 +106,12 @@ KeloProgram::KeloProgram(const RoadDisplay& display)
 int KeloProgram::WaitForExit() {
     if (!test::WaitFor([this] { return process_.Ended(); }, kWindowBound)) return -1;
     return process_.ExitCode();
+}
+
+int KeloProgram::StartAgain() const {
+    test::ChildProcess second({(folder_ / "kelo").string()}, environment_);
+    if (!test::WaitFor([&] { return second.Ended(); }, kWindowBound)) return -1;
+    return second.ExitCode();
 }
 
 void KeepScreenshot(const std::string& window, const std::string& name) {

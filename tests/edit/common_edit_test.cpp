@@ -48,9 +48,11 @@ TEST(CommonEdit, ZeroOffsetsStillNormaliseFieldsAndNumbers) {
 }
 
 TEST(CommonEdit, FontStripClearsFlagAndRemovesFontLines) {
-    RecordLineList lines = {"Name \"A\" 0 0 65 8194", "Font x", "Ref \"B\" 0 0 65 2", "Font y", ""};
+    RecordLineList lines = {"Name \"A\" 0 0 65 8194", "Font x", "Ref \"B\" 0 0 65 2", "Font y",
+                            "Val \"C\" 0 0 65 24577", ""};  // 16384 + 8192 + 1
     ASSERT_FALSE(ApplyCommonEdit(lines, {"0", "0", true}));
-    EXPECT_EQ(lines, (RecordLineList{"Name \"A\" 0 0 65 2", "Ref \"B\" 0 0 65 2", ""}));
+    EXPECT_EQ(lines, (RecordLineList{"Name \"A\" 0 0 65 2", "Ref \"B\" 0 0 65 2",
+                                     "Val \"C\" 0 0 65 16385", ""}));
 }
 
 TEST(CommonEdit, OnlyFontLinesLeaveAnEmptyList) {

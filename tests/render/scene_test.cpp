@@ -32,6 +32,9 @@ TEST(RenderScene, LineRecordsByKindCode) {
         {"Line 0 0 100 0", Stroke::Wire, Dash::Solid},             // code missing: 0
         {"Line 0 0 100 0 8", Stroke::Wire, Dash::Solid},
         {"Line 0 0 100 0 8 769 0 0", Stroke::Line, Dash::Dotted},  // bit 8 is no dash
+        // A code beyond 32 bits has no bits, whatever its low bits would be.
+        {"Line 0 0 100 0 8 4294967297 0 0", Stroke::Wire, Dash::Solid},
+        {"Line 0 0 100 0 8 -4294967295 0 0", Stroke::Wire, Dash::Solid},
         {"  Line   0 0   100 0 8 1", Stroke::Line, Dash::Solid},
     };
     for (const LineCase& c : cases) {

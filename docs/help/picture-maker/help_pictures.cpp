@@ -38,9 +38,17 @@ namespace {
 class HeldClipboard final : public kelo::platform::Clipboard {
   public:
     [[nodiscard]] bool HoldsText() const override { return text_.has_value(); }
-    [[nodiscard]] std::string Text() const override { return text_.value_or(""); }
-    void Clear() override { text_.reset(); }
-    void SetText(const std::string& text) override { text_ = text; }
+    [[nodiscard]] kelo::platform::ClipboardRead Text() const override {
+        return {kelo::platform::ClipboardStatus::Done, text_.value_or("")};
+    }
+    kelo::platform::ClipboardStatus Clear() override {
+        text_.reset();
+        return kelo::platform::ClipboardStatus::Done;
+    }
+    kelo::platform::ClipboardStatus SetText(const std::string& text) override {
+        text_ = text;
+        return kelo::platform::ClipboardStatus::Done;
+    }
 
   private:
     std::optional<std::string> text_;

@@ -52,10 +52,14 @@ bool ActivateWindowByTitle(std::string_view title) {
     EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&found));
     const auto picked = PickWindowTitle(found.titles, title);
     if (!picked) return false;
-    const HWND window = found.windows[*picked];
-    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
-    BringToForeground(window);
+    BringWindowToFront(found.windows[*picked]);
     return true;
+}
+
+void BringWindowToFront(void* window) {
+    const auto handle = static_cast<HWND>(window);
+    if (IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
+    BringToForeground(handle);
 }
 
 void ReleaseMouseCapture() {

@@ -13,6 +13,10 @@ namespace kelo::platform::win32 {
 // matched.
 bool ActivateWindowByTitle(std::string_view title);
 
+// Brings `window` (an HWND) to the front the same way: restored first when
+// minimised, then made the foreground window.
+void BringWindowToFront(void* window);
+
 // Releases the mouse capture of the calling thread.
 void ReleaseMouseCapture();
 

@@ -1,6 +1,8 @@
 #include "platform/win32/win32_services.h"
 
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_desktop.h"
@@ -11,18 +13,18 @@ bool Win32Clipboard::HoldsText() const {
     return win32::ClipboardHoldsText();
 }
 
-std::string Win32Clipboard::Text() const {
-    return win32::ReadClipboardText().value_or(std::string());
+ClipboardRead Win32Clipboard::Text() const {
+    std::optional<std::string> text = win32::ReadClipboardText();
+    if (!text) return {ClipboardStatus::Busy, {}};
+    return {ClipboardStatus::Done, std::move(*text)};
 }
 
-// A failed write ends the command as if it had written (the windows report
-// nothing for it); what the clipboard then holds is what Windows left.
-void Win32Clipboard::Clear() {
-    static_cast<void>(win32::ClearClipboard());
+ClipboardStatus Win32Clipboard::Clear() {
+    return win32::ClearClipboard();
 }
 
-void Win32Clipboard::SetText(const std::string& text) {
-    static_cast<void>(win32::WriteClipboardText(text));
+ClipboardStatus Win32Clipboard::SetText(const std::string& text) {
+    return win32::WriteClipboardText(text);
 }
 
 void Win32WindowActivator::ActivateByTitle(const std::string& title) {

@@ -11,9 +11,9 @@ namespace kelo::platform {
 class Win32Clipboard final : public Clipboard {
   public:
     [[nodiscard]] bool HoldsText() const override;
-    [[nodiscard]] std::string Text() const override;
-    void Clear() override;
-    void SetText(const std::string& text) override;
+    [[nodiscard]] ClipboardRead Text() const override;
+    ClipboardStatus Clear() override;
+    [[nodiscard]] ClipboardStatus SetText(const std::string& text) override;
 };
 
 class Win32WindowActivator final : public WindowActivator {

@@ -35,6 +35,10 @@ class DialogCommands {
     void RunLineOperation();
     void RunShapeGenerator();
     void Show(const std::string& message);
+    // The clipboard's text, and writing it; a busy clipboard or a write that
+    // failed throws, which ends the edit command on its failure path.
+    [[nodiscard]] std::string ReadClipboard() const;
+    void WriteClipboard(const std::string& text);
 
     EditDialog& dialog_;
     platform::Services services_;

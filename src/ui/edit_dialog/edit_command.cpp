@@ -2,6 +2,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <exception>
+#include <stdexcept>
+#include <utility>
 
 #include "edit/command_outcome.h"
 #include "edit/line_operations.h"
@@ -15,6 +17,15 @@
 #include "ui/edit_dialog/waveform_panel.h"
 
 namespace kelo::ui {
+namespace {
+
+// The clipboard could not be read or written (another program held it).
+class ClipboardUnavailable final : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace
 
 void DialogCommands::RunEditCommand() {
     {
@@ -28,8 +39,8 @@ void DialogCommands::RunEditCommand() {
                 RunTextEdits();
             }
         } catch (const std::exception&) {
-            // Clipboard access or anything no step traps: the clipboard keeps
-            // what it held.
+            // A busy clipboard, a write that failed, or anything no step
+            // traps: the clipboard keeps what it held.
             Show(std::string(kCommandFailureMessage));
         }
     }
@@ -40,11 +51,10 @@ void DialogCommands::RunTextEdits() {
     if (!services_.clipboard.HoldsText()) return;
     dialog_.command1->setEnabled(false);
     const TextEditRunResult result =
-        kelo::RunTextEdits(services_.clipboard.Text(), GatherEditPanelValues(dialog_));
+        kelo::RunTextEdits(ReadClipboard(), GatherEditPanelValues(dialog_));
     for (const std::string& message : result.messages) Show(message);
     if (result.refused) return;
-    services_.clipboard.Clear();
-    services_.clipboard.SetText(result.text);
+    WriteClipboard(result.text);
     // The caption's underline flips once per written result.
     QFont font = dialog_.command1->font();
     font.setUnderline(!font.underline());
@@ -52,15 +62,11 @@ void DialogCommands::RunTextEdits() {
 }
 
 void DialogCommands::RunLineOperation() {
-    const std::string text =
-        services_.clipboard.HoldsText() ? services_.clipboard.Text() : std::string();
+    const std::string text = services_.clipboard.HoldsText() ? ReadClipboard() : std::string();
     const CommandOutcome outcome =
         kelo::RunLineOperation(text, GatherLinePanelValues(*dialog_.linePanel));
     for (const std::string& message : outcome.messages) Show(message);
-    if (outcome.clipboardText) {
-        services_.clipboard.Clear();
-        services_.clipboard.SetText(*outcome.clipboardText);
-    }
+    if (outcome.clipboardText) WriteClipboard(*outcome.clipboardText);
 }
 
 void DialogCommands::RunShapeGenerator() {
@@ -71,9 +77,19 @@ void DialogCommands::RunShapeGenerator() {
         SetWaveformBoxText(panel, rewrite.box, rewrite.text);
     }
     for (const std::string& message : outcome.messages) Show(message);
-    if (outcome.clipboardText) {
-        services_.clipboard.Clear();
-        services_.clipboard.SetText(*outcome.clipboardText);
+    if (outcome.clipboardText) WriteClipboard(*outcome.clipboardText);
+}
+
+std::string DialogCommands::ReadClipboard() const {
+    platform::ClipboardRead read = services_.clipboard.Text();
+    if (read.status != platform::ClipboardStatus::Done)
+        throw ClipboardUnavailable("the clipboard could not be read");
+    return std::move(read.text);
+}
+
+void DialogCommands::WriteClipboard(const std::string& text) {
+    if (services_.clipboard.SetText(text) != platform::ClipboardStatus::Done) {
+        throw ClipboardUnavailable("the clipboard could not be written");
     }
 }
 

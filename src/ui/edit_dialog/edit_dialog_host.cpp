@@ -12,6 +12,7 @@
 #include "ui/edit_dialog/settings_file.h"
 #include "ui/key_hooks.h"
 #include "ui/links/main_window_link.h"
+#include "ui/on_screen/screen_place.h"
 
 namespace kelo::ui {
 
@@ -35,6 +36,9 @@ bool EditDialogHost::ReadRangeReleaseCheck() {
 
 void EditDialogHost::Show() {
     Create();
+    // Centred on the screen at its creation; inside the available area with
+    // its frame on every screen.
+    if (!dialog_->isVisible()) PlaceOnScreen(*dialog_, KeepClearOf({}, {}));
     dialog_->show();
     dialog_->raise();
     dialog_->activateWindow();

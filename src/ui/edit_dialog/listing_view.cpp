@@ -2,9 +2,11 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <string>
 #include <utility>
 
 #include "edit/listing.h"
+#include "ui/clipboard_messages.h"
 #include "ui/edit_dialog/dialog_commands.h"
 #include "ui/edit_dialog/edit_dialog.h"
 #include "ui/edit_dialog/line_kind_panel.h"
@@ -33,7 +35,12 @@ void DialogCommands::ToggleListing() {
     if (!services_.clipboard.HoldsText()) return;
     // Built whole, then put in slice by slice: the dialog keeps answering
     // while a long listing goes in, with the busy pointer until it is all in.
-    QString text = QString::fromStdString(ListCoordinates(services_.clipboard.Text()));
+    // A busy clipboard is said in the listing's place (the listing shows no
+    // message box).
+    const platform::ClipboardRead read = services_.clipboard.Text();
+    QString text = QString::fromStdString(read.status == platform::ClipboardStatus::Done
+                                              ? ListCoordinates(read.text)
+                                              : std::string(kClipboardReadFailedMessage));
     services_.busyPointer.Begin(&dialog_);
     listingFill_.Start(&listing, std::move(text), [this] { services_.busyPointer.End(&dialog_); });
 }

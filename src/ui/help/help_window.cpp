@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/fonts.h"
+#include "ui/on_screen/screen_place.h"
 
 namespace kelo::platform {
 namespace {
@@ -44,6 +45,13 @@ void HelpWindow::SetHelpText(const QString& html, const QString& fallbackTitle) 
     browser_->setHtml(html);
     const QString title = browser_->documentTitle();
     setWindowTitle(title.isEmpty() ? fallbackTitle : title);
+}
+
+void HelpWindow::PlaceBeside(const QWidget& owner) {
+    // Narrowed beside its owner down to the width of the edit dialog's
+    // pictures, but kept tall enough to read; else it covers part of it.
+    constexpr QSize kSmallest(480, 560);
+    ui::PlaceBeside(*this, owner, kSmallest);
 }
 
 }  // namespace kelo::platform

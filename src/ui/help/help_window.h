@@ -15,6 +15,10 @@ class HelpWindow final : public QWidget {
     HelpWindow();
     // Shows `html`; the caption is the text's title, else `fallbackTitle`.
     void SetHelpText(const QString& html, const QString& fallbackTitle);
+    // Places the window right of `owner` where the screen has room, else
+    // where it covers `owner` the least, inside the screen's available area
+    // with its frame. Call before show().
+    void PlaceBeside(const QWidget& owner);
     [[nodiscard]] QTextBrowser* Browser() const { return browser_; }
 
   private:

@@ -19,6 +19,7 @@
 #include "scale/size_box.h"
 #include "ui/access_code.h"
 #include "ui/character_filter.h"
+#include "ui/clipboard_messages.h"
 #include "ui/key_hooks.h"
 #include "ui/virtual_key.h"
 #include "version.h"
@@ -43,6 +44,7 @@ void Form1::SetFactorText(const QString& text) {
 }
 
 void Form1::StartMainWindow() {
+    // A clipboard that another program holds just then keeps its text.
     if (services_.clipboard.HoldsText()) services_.clipboard.Clear();
     controls_.label1->setText(QString::fromUtf8(kVersionLabelText));
     controls_.label1->adjustSize();
@@ -212,7 +214,14 @@ void Form1::RunConversion(platform::BusyScope& busy) {
         SettleFactorText(FactorText().toStdString(), state_.lastFactorText, readCheck21);
     SetFactorText(QString::fromStdString(settled));
     if (!services_.clipboard.HoldsText()) return;
-    const std::string text = services_.clipboard.Text();
+    const platform::ClipboardRead read = services_.clipboard.Text();
+    if (read.status != platform::ClipboardStatus::Done) {
+        // Another program holds the clipboard: not the data's fault.
+        busy.End();
+        ShowMessage(kClipboardReadFailedMessage);
+        return;
+    }
+    const std::string& text = read.text;
     const bool check21Checked = ReadCheck21();
     state_.scaleFactor = ConversionFactor(settled, check21Checked);
     state_.roundingAddend = 0.5F;
@@ -235,14 +244,19 @@ void Form1::RunConversion(platform::BusyScope& busy) {
         ShowMessage(RefusalMessage(*refusal));
         return;
     }
-    WriteConvertedText(std::get<std::string>(outcome));
+    WriteConvertedText(std::get<std::string>(outcome), busy);
 }
 
-void Form1::WriteConvertedText(const std::string& text) {
-    // A failure here ends the command silently; what was done stays done.
+void Form1::WriteConvertedText(const std::string& text, platform::BusyScope& busy) {
+    // A text that did not reach the clipboard is said so, and the editor is
+    // left alone: the user would paste the old text there.
+    if (services_.clipboard.SetText(text) != platform::ClipboardStatus::Done) {
+        busy.End();
+        ShowMessage(kClipboardWriteFailedMessage);
+        return;
+    }
+    // A failure from here on ends the command silently: the text is there.
     try {
-        services_.clipboard.Clear();
-        services_.clipboard.SetText(text);
         // The editor reads the clipboard when it is activated: it must find
         // the new text there, also under Wine, which copies it over.
         services_.handOver.AwaitTaken();

@@ -51,7 +51,7 @@ class Form1 final : public QWidget, public MainWindowLink {
     void ConnectHandlers();
     void ConvertClipboard();
     void RunConversion(platform::BusyScope& busy);
-    void WriteConvertedText(const std::string& text);
+    void WriteConvertedText(const std::string& text, platform::BusyScope& busy);
     void ShowMessage(std::string_view text);
     void FactorCheck();
     void HandleHelpKey(const QKeyEvent& key);

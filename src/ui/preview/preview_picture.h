@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -22,5 +23,10 @@ struct PreviewPicture {
 // worker thread.
 [[nodiscard]] PreviewPicture BuildPreviewPicture(std::string_view text,
                                                  std::optional<std::string_view> under);
+
+// The same, checking `stop` between its steps: nothing once it is set (the
+// picture is no longer wanted).
+[[nodiscard]] std::optional<PreviewPicture> BuildPreviewPicture(
+    std::string_view text, std::optional<std::string_view> under, const std::atomic<bool>& stop);
 
 }  // namespace kelo::ui

@@ -7,6 +7,8 @@ namespace kelo::ui {
 void PreviewTexts::Reset(std::string text) {
     current_ = std::move(text);
     under_.reset();
+    ownWritePending_ = false;
+    underBeforeOwnWrite_.reset();
     echoExpected_ = false;
     clearEchoExpected_ = false;
 }
@@ -16,9 +18,23 @@ void PreviewTexts::OwnClear() {
 }
 
 void PreviewTexts::OwnWrite(std::string text) {
+    ownWritePending_ = true;
+    underBeforeOwnWrite_ = std::move(under_);
     under_ = std::move(current_);
     current_ = std::move(text);
     echoExpected_ = true;
+    clearEchoExpected_ = true;
+}
+
+bool PreviewTexts::OwnWriteFailed() {
+    echoExpected_ = false;
+    clearEchoExpected_ = false;
+    if (!ownWritePending_) return false;
+    ownWritePending_ = false;
+    current_ = std::move(under_).value_or(std::string());
+    under_ = std::move(underBeforeOwnWrite_);
+    underBeforeOwnWrite_.reset();
+    return true;
 }
 
 bool PreviewTexts::ClipboardChanged(std::string text) {
@@ -28,6 +44,10 @@ bool PreviewTexts::ClipboardChanged(std::string text) {
     }
     const bool echo = echoExpected_ && text == current_;
     echoExpected_ = false;
+    // After the text's own notice no notice of a clear can still come.
+    clearEchoExpected_ = false;
+    ownWritePending_ = false;
+    underBeforeOwnWrite_.reset();
     if (echo) return false;
     if (text == current_ && !under_) return false;
     Reset(std::move(text));

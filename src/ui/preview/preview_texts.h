@@ -18,8 +18,14 @@ class PreviewTexts {
     void OwnClear();
 
     // Kelo is about to write `text` to the clipboard: the text shown so far
-    // goes beneath. The clipboard's change notice for this write is expected.
+    // goes beneath. The clipboard's change notices for this write are
+    // expected: the empty clipboard (where the write clears it first) and
+    // the text.
     void OwnWrite(std::string text);
+
+    // Kelo's write announced last did not happen: what was shown before it
+    // comes back. Returns true when that changes what is shown.
+    [[nodiscard]] bool OwnWriteFailed();
 
     // The clipboard changed and now holds `text`. Returns true when what is
     // shown changes: the echo of Kelo's own write changes nothing, any other
@@ -32,6 +38,10 @@ class PreviewTexts {
   private:
     std::string current_;
     std::optional<std::string> under_;
+    // While Kelo's write is announced and not yet seen: what was beneath
+    // before it (the text shown before it is beneath now).
+    bool ownWritePending_ = false;
+    std::optional<std::string> underBeforeOwnWrite_;
     bool echoExpected_ = false;
     bool clearEchoExpected_ = false;
 };

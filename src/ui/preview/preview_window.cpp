@@ -9,15 +9,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <new>
+#include <utility>
 
 #include "ui/preview/preview_state_file.h"
 
 namespace kelo::ui {
 namespace {
 
-using PicturePointer = std::shared_ptr<const PreviewPicture>;
-
-constexpr int kGap = 8;  // pixels between the preview and the window beside it
+// Smaller than this, the picture and its status line are of little use;
+// the preview would rather cover another window.
+constexpr QSize kSmallest(240, 160);
 
 QString Coordinate(double value) {
     return QString::number(std::round(value), 'f', 0);
@@ -26,12 +29,19 @@ QString Coordinate(double value) {
 }  // namespace
 
 PreviewWindow::PreviewWindow(platform::Clipboard& clipboard, platform::ClipboardWatch& watch,
-                             QString settingsPath)
+                             QString settingsPath, PictureBuild build)
     : clipboard_(clipboard),
       watch_(watch),
       settingsPath_(std::move(settingsPath)),
       canvas_(new PreviewCanvas(this)),
-      status_(new QLabel(this)) {
+      status_(new QLabel(this)),
+      build_(std::move(build)) {
+    if (!build_) {
+        build_ = [](std::string_view text, std::optional<std::string_view> under,
+                    const std::atomic<bool>& stop) {
+            return BuildPreviewPicture(text, under, stop);
+        };
+    }
     setObjectName(QStringLiteral("Preview"));
     setWindowTitle(QStringLiteral("Kelo プレビュー"));
     // The program ends with its main window, whether the preview is open or not.
@@ -52,8 +62,10 @@ PreviewWindow::PreviewWindow(platform::Clipboard& clipboard, platform::Clipboard
     UpdateStatus();
 }
 
+// A build still on its way ends early; it holds nothing of the window's.
 PreviewWindow::~PreviewWindow() {
     watch_.OnChange(nullptr);
+    StopBuild();
 }
 
 void PreviewWindow::Toggle(const QWidget* beside) {
@@ -61,27 +73,31 @@ void PreviewWindow::Toggle(const QWidget* beside) {
         close();
         return;
     }
-    if (!placed_ && beside != nullptr) PlaceBeside(*beside);
+    if (!placed_ && beside != nullptr) {
+        ui::PlaceBeside(*this, *beside, kSmallest, WindowsToKeepClearOf().windows);
+    }
     placed_ = true;
     show();
     raise();
 }
 
-void PreviewWindow::PlaceBeside(const QWidget& window) {
-    const QRect other = window.frameGeometry();
-    const QScreen* screen = window.screen();
-    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
-    QPoint place(other.right() + kGap, other.top());
-    if (!area.isEmpty() && place.x() + width() > area.right()) {
-        place.setX(other.left() - kGap - frameGeometry().width());
-    }
-    if (!area.isEmpty()) {
-        place.setX(
-            std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - width())));
-        place.setY(
-            std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - height())));
-    }
-    move(place);
+void PreviewWindow::KeepClearOf(std::function<WindowsInTheWay()> windows) {
+    keepClearOf_ = std::move(windows);
+}
+
+PreviewWindow::WindowsInTheWay PreviewWindow::WindowsToKeepClearOf() const {
+    return keepClearOf_ ? keepClearOf_() : WindowsInTheWay{};
+}
+
+PlaceRule PreviewWindow::Placing() const {
+    WindowsInTheWay way = WindowsToKeepClearOf();
+    return way.always ? ui::KeepClearOf(std::move(way.windows), kSmallest)
+                      : KeepInsideClearOf(std::move(way.windows), kSmallest);
+}
+
+void PreviewWindow::StepAside() {
+    if (!isVisible()) return;
+    PlaceOnScreen(*this, Placing());
 }
 
 void PreviewWindow::ProgramEnding() {
@@ -92,8 +108,13 @@ void PreviewWindow::ProgramEnding() {
 void PreviewWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
-    texts_.Reset(clipboard_.HoldsText() ? clipboard_.Text() : std::string());
+    // A kept place may lie on a screen that is gone or smaller now.
+    PlaceOnScreen(*this, Placing());
+    const std::optional<std::string> text = ReadClipboard();
+    texts_.Reset(text.value_or(std::string()));
     Rebuild();
+    if (!text) trouble_ = Trouble::ClipboardBusy;
+    UpdateStatus();
     SaveSettings();
 }
 
@@ -101,8 +122,10 @@ void PreviewWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     // Closed, the window keeps no text and reads no clipboard.
     texts_.Reset({});
+    StopBuild();
     ++generation_;
     building_ = false;
+    trouble_ = Trouble::None;
     canvas_->SetPicture(nullptr);
     unsetCursor();
     if (!ending_) WriteState(false);
@@ -118,49 +141,95 @@ void PreviewWindow::OwnWrite(const std::string& text) {
     Rebuild();
 }
 
+void PreviewWindow::OwnWriteFailed() {
+    if (isVisible() && texts_.OwnWriteFailed()) Rebuild();
+}
+
+std::optional<std::string> PreviewWindow::ReadClipboard() {
+    if (!clipboard_.HoldsText()) return std::string();
+    platform::ClipboardRead read = clipboard_.Text();
+    if (read.status != platform::ClipboardStatus::Done) return std::nullopt;
+    return std::move(read.text);
+}
+
 void PreviewWindow::ClipboardChanged() {
     if (!isVisible()) return;
-    if (texts_.ClipboardChanged(clipboard_.HoldsText() ? clipboard_.Text() : std::string())) {
+    std::optional<std::string> text = ReadClipboard();
+    if (!text) {
+        // The picture shown stays; the next change is read again.
+        trouble_ = Trouble::ClipboardBusy;
+        UpdateStatus();
+        return;
+    }
+    if (texts_.ClipboardChanged(std::move(*text))) {
         Rebuild();
+    } else if (trouble_ == Trouble::ClipboardBusy) {
+        trouble_ = Trouble::None;
+        UpdateStatus();
+    }
+}
+
+PreviewWindow::BuildResult PreviewWindow::RunBuild(const PictureBuild& build, std::string_view text,
+                                                   std::optional<std::string_view> under,
+                                                   const std::atomic<bool>& stop) {
+    // A failure of the build is the preview's alone: it is said in the status
+    // line, and the program goes on.
+    try {
+        std::optional<PreviewPicture> picture = build(text, under, stop);
+        if (!picture) return {};
+        return {std::make_shared<const PreviewPicture>(std::move(*picture)), Trouble::None};
+    } catch (const std::bad_alloc&) {
+        return {nullptr, Trouble::BuildOutOfMemory};
+    } catch (const std::exception&) {
+        return {nullptr, Trouble::BuildFailed};
     }
 }
 
 void PreviewWindow::Rebuild() {
+    StopBuild();  // an older text's picture is no longer wanted
     const unsigned generation = ++generation_;
     const std::size_t bytes =
         texts_.Current().size() + (texts_.Under() ? texts_.Under()->size() : 0);
     if (bytes < kBackgroundBuildBytes) {
-        Install(std::make_shared<const PreviewPicture>(
-                    BuildPreviewPicture(texts_.Current(), texts_.Under())),
-                generation);
+        const std::atomic<bool> never(false);
+        Install(RunBuild(build_, texts_.Current(), texts_.Under(), never), generation);
         return;
     }
     building_ = true;
     setCursor(Qt::BusyCursor);
     UpdateStatus();
-    auto* watcher = new QFutureWatcher<PicturePointer>(this);
-    connect(watcher, &QFutureWatcher<PicturePointer>::finished, this, [this, watcher, generation] {
+    auto* watcher = new QFutureWatcher<BuildResult>(this);
+    connect(watcher, &QFutureWatcher<BuildResult>::finished, this, [this, watcher, generation] {
         Install(watcher->result(), generation);
         watcher->deleteLater();
     });
     // Built on Qt's shared worker threads (QtCore alone: the minimal Qt of the
-    // Windows build has no QtConcurrent).
-    auto promise = std::make_shared<QPromise<PicturePointer>>();
+    // Windows build has no QtConcurrent). The work holds copies of the texts,
+    // the build and its stop flag, nothing of the window: it may outlive it.
+    auto promise = std::make_shared<QPromise<BuildResult>>();
     watcher->setFuture(promise->future());
-    QThreadPool::globalInstance()->start(
-        [promise, text = texts_.Current(), under = texts_.Under()] {
-            promise->start();
-            promise->addResult(std::make_shared<const PreviewPicture>(BuildPreviewPicture(
-                text, under ? std::optional<std::string_view>(*under) : std::nullopt)));
-            promise->finish();
-        });
+    stopBuild_ = std::make_shared<std::atomic<bool>>(false);
+    QThreadPool::globalInstance()->start([promise, stop = stopBuild_, build = build_,
+                                          text = texts_.Current(), under = texts_.Under()] {
+        promise->start();
+        promise->addResult(RunBuild(
+            build, text, under ? std::optional<std::string_view>(*under) : std::nullopt, *stop));
+        promise->finish();
+    });
 }
 
-void PreviewWindow::Install(std::shared_ptr<const PreviewPicture> picture, unsigned generation) {
+void PreviewWindow::StopBuild() {
+    if (stopBuild_) stopBuild_->store(true);
+    stopBuild_.reset();
+}
+
+void PreviewWindow::Install(BuildResult result, unsigned generation) {
     if (generation != generation_) return;  // a newer text is on its way
     building_ = false;
     unsetCursor();
-    canvas_->SetPicture(std::move(picture));
+    // A build that failed leaves the picture before it.
+    trouble_ = result.trouble;
+    if (result.picture) canvas_->SetPicture(std::move(result.picture));
     UpdateStatus();
 }
 
@@ -172,6 +241,12 @@ void PreviewWindow::UpdateStatus() {
     QString text;
     if (building_) {
         text = QStringLiteral("描画中…");
+    } else if (trouble_ == Trouble::BuildOutOfMemory) {
+        text = QStringLiteral("メモリが足りないため描画を中止しました");
+    } else if (trouble_ == Trouble::BuildFailed) {
+        text = QStringLiteral("予期しないエラーのため描画を中止しました");
+    } else if (trouble_ == Trouble::ClipboardBusy) {
+        text = QStringLiteral("クリップボードを読めませんでした（他のプログラムが使用中）");
     } else if (const PreviewPicture* picture = canvas_->Picture()) {
         text = QStringLiteral("レコード %1　描けない行 %2")
                    .arg(picture->records)

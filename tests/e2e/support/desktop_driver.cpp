@@ -27,6 +27,63 @@ Point TwipsCentre(int left, int top, int width, int height, Point frame) {
 
 DesktopDriver::~DesktopDriver() = default;
 
+namespace {
+
+// The numbers after "=" in an xprop line such as "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 20, 5".
+std::vector<int> PropertyNumbers(const std::string& xpropOutput) {
+    std::vector<int> numbers;
+    const auto equals = xpropOutput.find('=');
+    if (equals == std::string::npos) return numbers;
+    std::istringstream items(xpropOutput.substr(equals + 1));
+    for (std::string item; std::getline(items, item, ',');) numbers.push_back(std::stoi(item));
+    return numbers;
+}
+
+}  // namespace
+
+Rect DesktopDriver::FrameRect(const std::string& window) const {
+    const auto info = RunTool("xwininfo", {"-id", window});
+    Rect client{-1, -1, -1, -1};
+    std::istringstream lines(info.out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        const std::string value = line.substr(colon + 1);
+        if (line.find("Absolute upper-left X") != std::string::npos) client.x = std::stoi(value);
+        if (line.find("Absolute upper-left Y") != std::string::npos) client.y = std::stoi(value);
+        if (line.find("  Width:") != std::string::npos) client.width = std::stoi(value);
+        if (line.find("  Height:") != std::string::npos) client.height = std::stoi(value);
+    }
+    if (client.width < 0 || client.height < 0) throw std::runtime_error("no size for " + window);
+    // left, right, top, bottom
+    const auto extents =
+        PropertyNumbers(RunTool("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}).out);
+    if (extents.size() != 4) return client;
+    return {client.x - extents[0], client.y - extents[2], client.width + extents[0] + extents[1],
+            client.height + extents[2] + extents[3]};
+}
+
+Rect DesktopDriver::WorkArea() const {
+    const auto area = PropertyNumbers(RunTool("xprop", {"-root", "_NET_WORKAREA"}).out);
+    if (area.size() < 4) throw std::runtime_error("the window manager gives no work area");
+    return {area[0], area[1], area[2], area[3]};
+}
+
+void DesktopDriver::Minimise(const std::string& window) const {
+    const auto result = RunTool("xdotool", {"windowminimize", window});
+    if (result.exitCode != 0) throw std::runtime_error("minimise failed: " + result.err);
+}
+
+bool DesktopDriver::ShownNormally(const std::string& window) const {
+    const auto state = RunTool("xprop", {"-id", window, "WM_STATE"});
+    return state.out.find("window state: Normal") != std::string::npos;
+}
+
+void DesktopDriver::Activate(const std::string& window) const {
+    const auto result = RunTool("xdotool", {"windowactivate", "--sync", window});
+    if (result.exitCode != 0) throw std::runtime_error("activation failed: " + result.err);
+}
+
 std::vector<std::string> DesktopDriver::FindWindows(const std::string& titleRegex) const {
     const auto result = RunTool("xdotool", {"search", "--onlyvisible", "--name", titleRegex});
     std::vector<std::string> ids;

@@ -27,6 +27,22 @@ struct Point {
 [[nodiscard]] Point TwipsCentre(int left, int top, int width, int height, Point frame = {0, 0});
 [[nodiscard]] Point TwipsPoint(int left, int top);
 
+// A window's rectangle on the screen.
+struct Rect {
+    int x;
+    int y;
+    int width;
+    int height;
+    [[nodiscard]] bool Contains(const Rect& other) const {
+        return other.x >= x && other.y >= y && other.x + other.width <= x + width &&
+               other.y + other.height <= y + height;
+    }
+    [[nodiscard]] bool Meets(const Rect& other) const {
+        return other.x < x + width && x < other.x + other.width && other.y < y + height &&
+               y < other.y + other.height;
+    }
+};
+
 // Drives the display from outside, as a user would: xdotool for windows,
 // pointer and keys, xclip for the clipboard.
 class DesktopDriver {
@@ -45,6 +61,18 @@ class DesktopDriver {
     [[nodiscard]] Point ClientOrigin(const std::string& window) const;
     // The active window's id, or empty.
     [[nodiscard]] std::string ActiveWindow() const;
+    // The window's outer rectangle: the window manager's frame included.
+    [[nodiscard]] Rect FrameRect(const std::string& window) const;
+    // The desktop's work area (the screen without panels), as the window
+    // manager gives it.
+    [[nodiscard]] Rect WorkArea() const;
+    // Whether the window is shown as a normal window: mapped, not minimised.
+    [[nodiscard]] bool ShownNormally(const std::string& window) const;
+
+    // Makes the window the active one, as a click on it would.
+    void Activate(const std::string& window) const;
+    // Minimises the window, as its title bar's button would.
+    void Minimise(const std::string& window) const;
 
     // A left click at `place` inside the window's client area.
     void Click(const std::string& window, Point place) const;

@@ -38,7 +38,7 @@ TEST_F(EditCommandTest, TextEditsWriteLfTextAndFlipTheUnderlineOncePerRun) {
     Button("Command1")->click();
     const std::string written = "Line 0 0 100 0 8 1 0 0\nJunc 100 0\n";
     EXPECT_EQ(fakes.clipboard.writes, std::vector<std::string>{written});
-    EXPECT_EQ(fakes.clipboard.clears, 1);
+    EXPECT_EQ(fakes.clipboard.clears, 0);  // the write replaces the text in one step
     EXPECT_TRUE(Underlined());
     EXPECT_TRUE(Messages().empty());
     ExpectCommandEnded();
@@ -57,6 +57,23 @@ TEST_F(EditCommandTest, TextWithoutLineFeedIsRefusedAndTheClipboardKept) {
     EXPECT_EQ(fakes.clipboard.clears, 0);
     EXPECT_FALSE(Underlined());
     ExpectCommandEnded();
+}
+
+TEST_F(EditCommandTest, AWriteThatFailsLeavesTheUnderlineAndEndsTheCommand) {
+    Check("Check7")->setChecked(true);
+    Clipboard("Junc 1 2\r\n");
+    fakes.clipboard.writeStatus = platform::ClipboardStatus::Busy;
+    Run();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"  Command1 Err"});
+    EXPECT_EQ(fakes.clipboard.text, "Junc 1 2\r\n");
+    EXPECT_FALSE(Underlined());
+    ExpectCommandEnded();
+
+    // Once the clipboard is free the same command writes and flips it.
+    fakes.clipboard.writeStatus = platform::ClipboardStatus::Done;
+    Run();
+    EXPECT_EQ(fakes.clipboard.writes, std::vector<std::string>{"Junc 1 2\n"});
+    EXPECT_TRUE(Underlined());
 }
 
 TEST_F(EditCommandTest, NoTextOnTheClipboardDoesNothing) {

@@ -217,5 +217,85 @@ TEST(FailurePaths, EachMessageLeavesTheClipboardTextAsItWas) {
     }
 }
 
+// Another program holds the clipboard (a read that finds it busy, a write
+// that fails after the retry): the main window says which, the edit dialog
+// takes its failure path; nothing is written, the editor is not activated.
+TEST(FailurePaths, ABusyClipboardIsSaidAndNothingIsWrittenOrActivated) {
+    using platform::ClipboardStatus;
+    test::EnsureOffscreenApplication();
+    const std::string readFailed =
+        "クリップボードを読めませんでした。\r\n"
+        "他のプログラムが使用中です。もう一度お試しください。";
+    const std::string writeFailed =
+        "クリップボードに書き込めませんでした。\r\n"
+        "他のプログラムが使用中です。もう一度お試しください。";
+    const std::string commandFailure = "  Command1 Err";
+    const auto factorTwo = [](Windows& w) { w.Main<QComboBox>("Combo1")->setCurrentIndex(2); };
+    const auto common = [](Windows& w) {
+        w.Check("Check7");
+        w.SetCombo("Combo2", "+1");
+    };
+    const auto connect = [](Windows& w) {
+        w.Check("Check13");
+        w.Select("Option9");
+        w.Check("Check18");
+    };
+    const auto sine = [](Windows& w) {
+        w.Check("Check12");
+        w.Select("Option4");
+    };
+    const struct {
+        const char* name;
+        std::function<void(Windows&)> choose;
+        Button button;
+        ClipboardStatus read;
+        ClipboardStatus write;
+        std::string message;
+    } cases[] = {
+        {"convert, busy on read", factorTwo, Button::Convert, ClipboardStatus::Busy,
+         ClipboardStatus::Done, readFailed},
+        {"convert, busy on write", factorTwo, Button::Convert, ClipboardStatus::Done,
+         ClipboardStatus::Busy, writeFailed},
+        {"convert, write refused", factorTwo, Button::Convert, ClipboardStatus::Done,
+         ClipboardStatus::Refused, writeFailed},
+        {"text edit, busy on read", common, Button::Edit, ClipboardStatus::Busy,
+         ClipboardStatus::Done, commandFailure},
+        {"text edit, busy on write", common, Button::Edit, ClipboardStatus::Done,
+         ClipboardStatus::Busy, commandFailure},
+        {"connect, busy on read", connect, Button::Edit, ClipboardStatus::Busy,
+         ClipboardStatus::Done, commandFailure},
+        {"connect, busy on write", connect, Button::Edit, ClipboardStatus::Done,
+         ClipboardStatus::Busy, commandFailure},
+        {"sine wave, busy on write", sine, Button::Edit, ClipboardStatus::Done,
+         ClipboardStatus::Busy, commandFailure},
+    };
+    const std::string text = "Line 0 0 100 0 8 1 0 0\r\nLine 300 50 300 200 8 1 0 0\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Windows windows;
+        c.choose(windows);
+        windows.fakes.clipboard.text = text;
+        windows.fakes.clipboard.readStatus = c.read;
+        windows.fakes.clipboard.writeStatus = c.write;
+        if (c.button == Button::Convert) {
+            windows.Main<QPushButton>("Command1")->click();
+        } else {
+            windows.Dialog<QPushButton>("Command1")->click();
+        }
+
+        ASSERT_EQ(windows.fakes.messageBox.shown.size(), 1U);
+        EXPECT_EQ(windows.fakes.messageBox.shown[0].text, c.message);
+        EXPECT_EQ(windows.fakes.messageBox.shown[0].title,
+                  c.button == Button::Convert ? kMainTitle : kDialogTitle);
+        // The write was tried where the read went through.
+        EXPECT_EQ(windows.fakes.clipboard.writeTries, c.read == ClipboardStatus::Done ? 1 : 0);
+        EXPECT_EQ(windows.fakes.clipboard.text, text);
+        EXPECT_TRUE(windows.fakes.clipboard.writes.empty());
+        EXPECT_EQ(windows.fakes.handOver.waits, 0);
+        EXPECT_TRUE(windows.fakes.activator.titles.empty());
+        EXPECT_FALSE(windows.fakes.busyPointer.Busy());
+    }
+}
+
 }  // namespace
 }  // namespace kelo::ui

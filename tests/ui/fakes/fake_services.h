@@ -11,26 +11,37 @@
 // Recording fakes of the platform services for widget tests.
 namespace kelo::test {
 
-// An in-process clipboard: holds a text or nothing, records every write.
+// An in-process clipboard: holds a text or nothing, records every write. A
+// test may make it busy for reads, or fail writes: a failed access changes
+// nothing.
 class FakeClipboard final : public platform::Clipboard {
   public:
     [[nodiscard]] bool HoldsText() const override { return text.has_value(); }
-    [[nodiscard]] std::string Text() const override {
+    [[nodiscard]] platform::ClipboardRead Text() const override {
         if (textFailure) std::rethrow_exception(textFailure);
-        return text.value_or("");
+        if (readStatus != platform::ClipboardStatus::Done) return {readStatus, {}};
+        return {platform::ClipboardStatus::Done, text.value_or("")};
     }
-    void Clear() override {
+    platform::ClipboardStatus Clear() override {
+        if (writeStatus != platform::ClipboardStatus::Done) return writeStatus;
         text.reset();
         ++clears;
+        return platform::ClipboardStatus::Done;
     }
-    void SetText(const std::string& newText) override {
+    [[nodiscard]] platform::ClipboardStatus SetText(const std::string& newText) override {
+        ++writeTries;
+        if (writeStatus != platform::ClipboardStatus::Done) return writeStatus;
         text = newText;
         writes.push_back(newText);
+        return platform::ClipboardStatus::Done;
     }
 
     std::optional<std::string> text;
     std::exception_ptr textFailure;  // thrown by Text() when set
+    platform::ClipboardStatus readStatus = platform::ClipboardStatus::Done;
+    platform::ClipboardStatus writeStatus = platform::ClipboardStatus::Done;
     std::vector<std::string> writes;
+    int writeTries = 0;
     int clears = 0;
 };
 

@@ -205,7 +205,7 @@ TEST_F(Form1Test, ConvertsTheClipboardAndActivatesTheEditor) {
     Convert();
     EXPECT_EQ(fakes->clipboard.writes,
               std::vector<std::string>{"Line 200 400 600 800 8 1 0 0\r\nJunc 20 40\r\n"});
-    EXPECT_EQ(fakes->clipboard.clears, 1);
+    EXPECT_EQ(fakes->clipboard.clears, 0);  // the write replaces the text in one step
     EXPECT_EQ(fakes->activator.titles, std::vector<std::string>{"Vindor "});
     EXPECT_TRUE(fakes->messageBox.shown.empty());
     EXPECT_EQ(fakes->busyPointer.begins, 1);

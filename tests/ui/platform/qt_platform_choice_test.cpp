@@ -32,5 +32,29 @@ TEST(ChooseQtPlatform, X11WhenADisplayIsReachableAndTheUserChoseNothing) {
     }
 }
 
+// kelo says that it has no display, instead of Qt's abort, only where Qt
+// would find none; Wayland sessions and platforms chosen by the user (the
+// tests' offscreen) are Qt's business as before.
+TEST(NoDisplayToOpen, OnlyWhereQtWouldFindNone) {
+    struct Case {
+        const char* userChoice;
+        const char* display;
+        const char* waylandDisplay;
+        bool missing;
+    };
+    const Case cases[] = {
+        {"", "", "", true},           {"", ":0", "", false},
+        {"", "", "wayland-0", false},  // a Wayland session without XWayland
+        {"offscreen", "", "", false}, {"wayland", "", "", false},
+        {"xcb", "", "", true},        {"xcb:nograb", "", "", true},
+        {"xcb;xcb", "", "", true},    {"xcb;offscreen", "", "", false},
+        {"xcb", ":1", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.userChoice) + "|" + c.display + "|" + c.waylandDisplay);
+        EXPECT_EQ(NoDisplayToOpen(c.userChoice, c.display, c.waylandDisplay), c.missing);
+    }
+}
+
 }  // namespace
 }  // namespace kelo::platform

@@ -7,15 +7,24 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QWheelEvent>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <new>
+#include <stdexcept>
+#include <thread>
 
 #include "fake_services.h"
 #include "platform/clipboard_watch.h"
@@ -44,20 +53,26 @@ class FakeClipboardWatch final : public platform::ClipboardWatch {
     std::function<void()> handler_;
 };
 
-// The fake clipboard, announcing each of its changes to the watch.
+// The fake clipboard, announcing each of its changes to the watch as X11
+// does: a write first empties the clipboard.
 class SignallingClipboard final : public platform::Clipboard {
   public:
     SignallingClipboard(test::FakeClipboard& inner, FakeClipboardWatch& watch)
         : inner_(inner), watch_(watch) {}
     [[nodiscard]] bool HoldsText() const override { return inner_.HoldsText(); }
-    [[nodiscard]] std::string Text() const override { return inner_.Text(); }
-    void Clear() override {
-        inner_.Clear();
+    [[nodiscard]] platform::ClipboardRead Text() const override { return inner_.Text(); }
+    platform::ClipboardStatus Clear() override {
+        const platform::ClipboardStatus status = inner_.Clear();
         watch_.Announce();
+        return status;
     }
-    void SetText(const std::string& text) override {
-        inner_.SetText(text);
+    [[nodiscard]] platform::ClipboardStatus SetText(const std::string& text) override {
+        if (inner_.writeStatus != platform::ClipboardStatus::Done) return inner_.writeStatus;
+        inner_.text.reset();
         watch_.Announce();
+        const platform::ClipboardStatus status = inner_.SetText(text);
+        watch_.Announce();
+        return status;
     }
 
   private:
@@ -89,6 +104,19 @@ class PreviewTest : public ::testing::Test {
         test::EnsureOffscreenApplication();
         ASSERT_TRUE(folder.isValid());
         preview = std::make_unique<PreviewWindow>(fakes.clipboard, watch, StatePath());
+    }
+
+    // The preview again, with its picture built by `build`.
+    void UseBuild(PictureBuild build) {
+        preview.reset();
+        preview =
+            std::make_unique<PreviewWindow>(fakes.clipboard, watch, StatePath(), std::move(build));
+    }
+    // Waits until no build of the preview runs any more, its results handed in.
+    static void Drain() {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     QString StatePath() const { return folder.filePath(QStringLiteral("kelo-preview.ini")); }
@@ -136,8 +164,10 @@ TEST_F(PreviewTest, AConversionShowsTheNewTextOverTheOld) {
     // As on X11, each clear and write of the clipboard is announced at once.
     SignallingClipboard signalling(fakes.clipboard, watch);
     platform::ObservedClipboard observed(signalling);
-    observed.SetObservers([this] { preview->OwnClear(); },
-                          [this](const std::string& text) { preview->OwnWrite(text); });
+    observed.SetObservers(
+        {.beforeClear = [this] { preview->OwnClear(); },
+         .beforeWrite = [this](const std::string& text) { preview->OwnWrite(text); },
+         .writeFailed = [this] { preview->OwnWriteFailed(); }});
     platform::Services services{observed,           fakes.activator,  fakes.help,
                                 fakes.mouseCapture, fakes.messageBox, fakes.busyPointer,
                                 fakes.handOver};
@@ -293,6 +323,153 @@ TEST_F(PreviewTest, LargeTextsAreBuiltAwayFromTheWindowWithTheBusyPointer) {
     EXPECT_NE(preview->cursor().shape(), Qt::BusyCursor);
 }
 
+// A text of at least kBackgroundBuildBytes, drawn on a worker thread.
+std::string LargeText(const std::string& head = {}) {
+    std::string text = head;
+    while (text.size() < kBackgroundBuildBytes) text += "Line 0 0 100 100 8 1 0 0\r\n";
+    return text;
+}
+
+// Waits, at most `bound`, for `condition` (set by a build on a worker thread).
+bool Await(const std::function<bool()>& condition,
+           std::chrono::seconds bound = std::chrono::seconds(60)) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+TEST_F(PreviewTest, AFailedBuildIsSaidInTheStatusLineAndThePictureStays) {
+    UseBuild([](std::string_view text, std::optional<std::string_view> under,
+                const std::atomic<bool>& stop) -> std::optional<PreviewPicture> {
+        if (text.starts_with("no memory")) throw std::bad_alloc();
+        if (text.starts_with("broken")) throw std::logic_error("broken");
+        return BuildPreviewPicture(text, under, stop);
+    });
+    fakes.clipboard.text = kSample;
+    preview->Toggle();
+    const PreviewPicture* const before = preview->Canvas().Picture();
+    ASSERT_NE(before, nullptr);
+    const struct {
+        std::string text;
+        QString status;
+    } cases[] = {
+        {"no memory\n", QStringLiteral("メモリが足りないため描画を中止しました")},
+        {"broken\n", QStringLiteral("予期しないエラーのため描画を中止しました")},
+        {LargeText("no memory\n"), QStringLiteral("メモリが足りないため描画を中止しました")},
+        {LargeText("broken\n"), QStringLiteral("予期しないエラーのため描画を中止しました")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 12));
+        watch.Change(fakes.clipboard, c.text);
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->Building(), 60000);
+        EXPECT_EQ(preview->StatusText(), c.status);
+        EXPECT_EQ(preview->Canvas().Picture(), before);
+        EXPECT_NE(preview->cursor().shape(), Qt::BusyCursor);
+    }
+    watch.Change(fakes.clipboard, "Junc 1 1\n");
+    EXPECT_EQ(preview->StatusText(), QStringLiteral("レコード 1　描けない行 0"));
+}
+
+TEST_F(PreviewTest, ANewerTextStopsTheOlderBuildAndDropsItsPicture) {
+    std::atomic<bool> olderStarted = false;
+    std::atomic<bool> olderStopped = false;
+    UseBuild([&](std::string_view text, std::optional<std::string_view> under,
+                 const std::atomic<bool>& stop) -> std::optional<PreviewPicture> {
+        if (!text.starts_with("Junc 1 1")) return BuildPreviewPicture(text, under, stop);
+        // The older text: waits to be stopped, then gives its picture
+        // anyway, which the window must not take.
+        olderStarted = true;
+        olderStopped = Await([&] { return stop.load(); });
+        return BuildPreviewPicture(text, under);
+    });
+    const std::string older = LargeText("Junc 1 1\r\n");
+    const std::string newer = LargeText();
+    fakes.clipboard.text = older;
+    preview->Toggle();
+    ASSERT_TRUE(Await([&] { return olderStarted.load(); }));
+    watch.Change(fakes.clipboard, newer);
+    QTRY_VERIFY_WITH_TIMEOUT(!preview->Building(), 60000);
+    Drain();
+    EXPECT_TRUE(olderStopped);
+    EXPECT_EQ(Picture().records, newer.size() / 26);
+    EXPECT_FALSE(preview->Building());
+}
+
+TEST_F(PreviewTest, ClosingOrEndingDuringABuildIsSafe) {
+    // Run under AddressSanitizer: a build that outlives its window must touch
+    // nothing of it.
+    for (const bool destroyOnly : {false, true}) {
+        SCOPED_TRACE(destroyOnly ? "destroyed" : "closed");
+        std::atomic<bool> started = false;
+        std::atomic<bool> release = false;
+        std::atomic<bool> stopped = false;
+        UseBuild([&](std::string_view text, std::optional<std::string_view> under,
+                     const std::atomic<bool>& stop) -> std::optional<PreviewPicture> {
+            started = true;
+            Await([&] { return release.load(); });
+            stopped = stop.load();
+            return BuildPreviewPicture(text, under, stop);
+        });
+        fakes.clipboard.text = LargeText();
+        preview->Toggle();
+        ASSERT_TRUE(Await([&] { return started.load(); }));
+        if (!destroyOnly) {
+            preview->close();
+            EXPECT_FALSE(preview->Building());
+            EXPECT_EQ(preview->Canvas().Picture(), nullptr);
+        }
+        preview.reset();
+        release = true;
+        Drain();
+        EXPECT_TRUE(stopped);
+    }
+}
+
+TEST_F(PreviewTest, AWriteThatFailedShowsTheClipboardAsItIs) {
+    SignallingClipboard signalling(fakes.clipboard, watch);
+    platform::ObservedClipboard observed(signalling);
+    observed.SetObservers(
+        {.beforeClear = [this] { preview->OwnClear(); },
+         .beforeWrite = [this](const std::string& text) { preview->OwnWrite(text); },
+         .writeFailed = [this] { preview->OwnWriteFailed(); }});
+    watch.Change(fakes.clipboard, kSample);
+    preview->Toggle();
+    fakes.clipboard.writeStatus = platform::ClipboardStatus::Busy;
+    EXPECT_EQ(observed.SetText("Junc 1 1\n"), platform::ClipboardStatus::Busy);
+    EXPECT_EQ(preview->Texts().Current(), kSample);
+    EXPECT_FALSE(preview->Texts().Under().has_value());
+    EXPECT_EQ(Picture().records, 9u);
+
+    // A busy clipboard on a change keeps the picture and says so.
+    fakes.clipboard.readStatus = platform::ClipboardStatus::Busy;
+    watch.Change(fakes.clipboard, "Junc 2 2\n");
+    EXPECT_EQ(preview->Texts().Current(), kSample);
+    EXPECT_EQ(preview->StatusText(),
+              QStringLiteral("クリップボードを読めませんでした（他のプログラムが使用中）"));
+    fakes.clipboard.readStatus = platform::ClipboardStatus::Done;
+    watch.Announce();
+    EXPECT_EQ(preview->Texts().Current(), "Junc 2 2\n");
+    EXPECT_EQ(preview->StatusText(), QStringLiteral("レコード 1　描けない行 0"));
+}
+
+// Windows announces a write once, with its text, and no empty clipboard
+// before it: a later emptying by another program still shows.
+TEST_F(PreviewTest, AWriteAnnouncedOnceLeavesNoEchoExpected) {
+    watch.Change(fakes.clipboard, kSample);
+    preview->Toggle();
+    preview->OwnClear();
+    preview->OwnWrite("Junc 1 1\n");
+    watch.Change(fakes.clipboard, "Junc 1 1\n");
+    EXPECT_EQ(preview->Texts().Current(), "Junc 1 1\n");
+    EXPECT_TRUE(preview->Texts().Under().has_value());
+    watch.Change(fakes.clipboard, "");
+    EXPECT_EQ(preview->Texts().Current(), "");
+    EXPECT_FALSE(preview->Texts().Under().has_value());
+}
+
 TEST_F(PreviewTest, KeepsItsOpenStateAndPlaceInItsOwnFile) {
     preview->move(120, 90);
     preview->resize(500, 400);
@@ -308,6 +485,25 @@ TEST_F(PreviewTest, KeepsItsOpenStateAndPlaceInItsOwnFile) {
     again.RestoreFromSettings();
     EXPECT_TRUE(again.isVisible());
     EXPECT_EQ(again.size(), QSize(300, 200));
+}
+
+TEST_F(PreviewTest, AKeptPlaceOffTheScreenOrLargerThanItComesBackInside) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const PreviewSettings::Geometry places[] = {
+        {area.right() + 500, area.bottom() + 400, 300, 200},  // a screen that is gone
+        {-2000, 10, 300, 200},
+        {100, 100, area.width() + 900, area.height() + 700},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.x);
+        ASSERT_TRUE(WritePreviewSettings(StatePath(), PreviewSettings{true, place}));
+        PreviewWindow again(fakes.clipboard, watch, StatePath());
+        again.RestoreFromSettings();
+        ASSERT_TRUE(again.isVisible());
+        EXPECT_TRUE(area.contains(again.frameGeometry()))
+            << again.frameGeometry().x() << "," << again.frameGeometry().y() << " "
+            << again.frameGeometry().width() << "x" << again.frameGeometry().height();
+    }
 }
 
 class PreviewToggleFilterTest : public PreviewTest {

@@ -75,11 +75,12 @@ TEST_F(X11Program, ClipboardTextMakesTheRoundTripWithAnotherClient) {
         QCoreApplication::processEvents();
         return clipboard.HoldsText();
     }));
-    EXPECT_EQ(clipboard.Text(), records);
+    const platform::ClipboardRead read = clipboard.Text();
+    EXPECT_EQ(read.status, platform::ClipboardStatus::Done);
+    EXPECT_EQ(read.text, records);
 
     const std::string converted = "Line 200 400 600 800 8 1 0 0\r\n";
-    clipboard.Clear();
-    clipboard.SetText(converted);
+    EXPECT_EQ(clipboard.SetText(converted), platform::ClipboardStatus::Done);
     EXPECT_EQ(RunServed("xclip", {"-selection", "clipboard", "-o"}).toStdString(), converted);
 
     clipboard.Clear();
@@ -93,8 +94,7 @@ class X11HandOver : public X11Program {
         X11Program::SetUp();
         if (IsSkipped()) return;
         if (!ProgramExists("xclip")) GTEST_SKIP() << "xclip is not installed";
-        clipboard_.Clear();
-        clipboard_.SetText("Junc 20 40\r\n");
+        ASSERT_EQ(clipboard_.SetText("Junc 20 40\r\n"), platform::ClipboardStatus::Done);
     }
 
     // Starts xclip asking for the clipboard as `target`, waits with a bound

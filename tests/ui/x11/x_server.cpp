@@ -201,7 +201,7 @@ bool ClientWindowTitled(const std::string& display, const std::string& title) {
     return found;
 }
 
-XServer::XServer(bool withWindowManager) {
+XServer::XServer(bool withWindowManager, const std::string& screen) {
     if (!ProgramExists("Xvfb")) {
         problem_ = "Xvfb is not installed: the tests on a real X display are skipped";
         return;
@@ -219,7 +219,7 @@ XServer::XServer(bool withWindowManager) {
     // -noreset: the tests connect and disconnect often, and a server reset
     // on the last disconnect would drop the window manager.
     xvfb_ = ChildProcess({"Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-nolisten",
-                          "tcp", "-screen", "0", "1024x768x24"},
+                          "tcp", "-screen", "0", screen + "x24"},
                          {});
     close(fds[1]);
     const std::string number = ReadDisplayNumber(fds[0]);

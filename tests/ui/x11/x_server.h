@@ -43,9 +43,10 @@ class ChildProcess {
 
 class XServer {
   public:
-    // Starts Xvfb (and openbox when `withWindowManager`); Available() tells
-    // whether that worked, Problem() why not.
-    explicit XServer(bool withWindowManager);
+    // Starts Xvfb (and openbox when `withWindowManager`) with a screen of
+    // `screen` ("WIDTHxHEIGHT"); Available() tells whether that worked,
+    // Problem() why not.
+    explicit XServer(bool withWindowManager, const std::string& screen = "1024x768");
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
