@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstdio>
-#include <memory>
-#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/cli_args.h"
-#include "platform/os/system_io.h"
+#include "platform/os/input_file.h"
+#include "platform/os/standard_streams.h"
 
 namespace kelo::cli {
 
@@ -19,13 +19,26 @@ enum ExitStatus : int {
     kExitUsage = 2,
     kExitEditFailures = 3,
     kExitNothingToDo = 4,
+    kExitNotWritten = 5,
 };
 
-// Where a command reads and writes; tests may point these at files.
+// Where a command reads and writes.
 struct CliStreams {
     std::FILE* in = stdin;
-    std::FILE* out = stdout;
-    std::FILE* err = stderr;
+    system::StandardStream out = system::StandardStream::kOutput;
+    system::StandardStream err = system::StandardStream::kError;
+};
+
+// The result could not be written in full: exit 5, with the system's reason
+// on standard error unless the reader closed the pipe early.
+class ResultNotWritten : public std::runtime_error {
+  public:
+    explicit ResultNotWritten(const system::WriteFailure& failure)
+        : std::runtime_error(failure.reason), readerGone_(failure.readerGone) {}
+    [[nodiscard]] bool ReaderGone() const { return readerGone_; }
+
+  private:
+    bool readerGone_;
 };
 
 // Reads FILE (or standard input for none or "-") whole and decodes it to
@@ -34,8 +47,8 @@ struct CliStreams {
 // (naming the byte offset).
 [[nodiscard]] std::string ReadInput(const ParsedArgs& args, const CliStreams& streams);
 
-// The input of a command without copies: a regular file is mapped, a pipe
-// read into memory, cp932 decoded. The view lives as long as the object.
+// The input of a command without copies: the bytes as read, or cp932
+// decoded. The view lives as long as the object.
 class InputText {
   public:
     InputText() = default;
@@ -43,31 +56,32 @@ class InputText {
     InputText& operator=(InputText&& other) noexcept;
     InputText(const InputText&) = delete;
     InputText& operator=(const InputText&) = delete;
-    ~InputText();
+    ~InputText() = default;
 
     [[nodiscard]] std::string_view View() const { return view_; }
 
-    // Memory from malloc, given back with free.
-    struct FreeBlock {
-        void operator()(char* block) const;
-    };
-    using Block = std::unique_ptr<char, FreeBlock>;
-
   private:
     friend InputText ReadInputText(const ParsedArgs& args, const CliStreams& streams);
-    void Release();
 
-    std::string owned_;          // decoded cp932
-    Block read_;                 // a stream read whole
-    system::MappedFile mapped_;  // a regular file
+    std::string owned_;       // decoded cp932
+    system::ByteBlock read_;  // the bytes as read
     std::string_view view_;
 };
 
-// ReadInput's reading and checks, keeping the input where it lies.
+// ReadInput's reading and checks, keeping the input where it was read to.
 [[nodiscard]] InputText ReadInputText(const ParsedArgs& args, const CliStreams& streams);
 
-// Writes a result text to standard output in the chosen encoding, byte for byte.
+// Writes a result text to standard output in the chosen encoding, byte for
+// byte. Throws ResultNotWritten when it does not go through in full.
 void WriteResult(const std::string& text, const ParsedArgs& args, const CliStreams& streams);
+
+// Writes UTF-8 text to standard output as it is (usage texts, the picture);
+// the same failure.
+void WriteUtf8Output(std::string_view text, const CliStreams& streams);
+
+// Closes standard output once the result is written: throws ResultNotWritten
+// when the system reports a failure only then.
+void FinishOutput();
 
 // Writes the messages the window would show, one a line, in UTF-8; a CR LF
 // inside a message becomes a single LF.

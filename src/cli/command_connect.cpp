@@ -16,7 +16,8 @@ constexpr const char* kConnectUsage =
     "  --pairs LIST    comma-separated end pairs: ss, se, es, ee (s start, e end;\n"
     "                  first letter the first line, second letter the second)\n"
     "  --encoding utf-8|cp932\n"
-    "Exit: 0 connected, 1 refused, 2 usage error, 4 nothing to connect.\n";
+    "Exit: 0 connected, 1 refused, 2 usage error, 4 nothing to connect,\n"
+    "      5 not written in full.\n";
 
 // The end-pair boxes of a comma-separated list; the empty list checks none.
 void CheckEndPairs(LinePanelValues& panel, const std::string& list) {

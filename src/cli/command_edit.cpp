@@ -35,7 +35,8 @@ constexpr const char* kEditUsage =
     "                         --bus-to wire|line\n"
     "  --encoding utf-8|cp932\n"
     "Any option of a panel switches its edit on.\n"
-    "Exit: 0 edited, 1 refused, 2 usage error, 3 edited with edit failures, 4 no input text.\n";
+    "Exit: 0 edited, 1 refused, 2 usage error, 3 edited with edit failures, 4 no input text,\n"
+    "      5 not written in full.\n";
 
 // The dialog's controls after LoadSettings has read the file. Nothing is
 // ever written to the file.

@@ -15,7 +15,8 @@ constexpr const char* kJoinUsage =
     "  --pair PAIR     ss, se, es or ee (s start, e end; first letter the first line,\n"
     "                  second letter the second)\n"
     "  --encoding utf-8|cp932\n"
-    "Exit: 0 joined, 1 refused, 2 usage error, 4 nothing to join.\n";
+    "Exit: 0 joined, 1 refused, 2 usage error, 4 nothing to join,\n"
+    "      5 not written in full.\n";
 
 }  // namespace
 

@@ -13,7 +13,7 @@ constexpr const char* kListUsage =
     "Lists the coordinates and attributes of the records, one line each (CR LF),\n"
     "as the edit dialog's listing shows them.\n"
     "  --encoding utf-8|cp932\n"
-    "Exit: 0 listed, 2 usage error.\n";
+    "Exit: 0 listed, 2 usage error, 5 not written in full.\n";
 
 }  // namespace
 

@@ -1,5 +1,4 @@
 // kelo-cli render: the picture of a record text as SVG.
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +18,8 @@ constexpr const char* kRenderUsage =
     "  --size WxH     the picture's size in pixels, 1 to 20000 each (default 800x600)\n"
     "  --encoding utf-8|cp932  how FILE and FILE2 are read\n"
     "Lines that cannot be drawn are skipped: \"kelo-cli: N lines not drawn\".\n"
-    "Exit: 0 the picture (an empty text gives an empty picture), 2 usage error.\n";
+    "Exit: 0 the picture (an empty text gives an empty picture), 2 usage error,\n"
+    "      5 not written in full.\n";
 
 // "WxH" with whole numbers from 1 to kMaxSvgSide.
 render::SvgSize ParseSize(const std::string& text) {
@@ -62,8 +62,7 @@ int RunRenderCommand(const std::vector<std::string>& args, const CliStreams& str
     const render::Scene scene = render::BuildScene(ReadInputText(parsed, streams).View());
 
     const std::string svg = render::WriteSvg(scene, under ? &*under : nullptr, size);
-    std::fwrite(svg.data(), 1, svg.size(), streams.out);
-    std::fflush(streams.out);
+    WriteUtf8Output(svg, streams);
     const std::size_t skipped = scene.skipped + (under ? under->skipped : 0);
     if (skipped > 0) {
         WriteUsageError(std::to_string(skipped) + " lines not drawn", streams);

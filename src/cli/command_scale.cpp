@@ -23,7 +23,8 @@ constexpr const char* kScaleUsage =
     "  --part-text-size N    fixed size of No, Name, Ref and Val texts, 20 to 300\n"
     "  --text-size N         fixed size of free Text records, 20 to 300\n"
     "  --encoding utf-8|cp932\n"
-    "Exit: 0 converted, 1 refused, 2 usage error, 4 no input text.\n";
+    "Exit: 0 converted, 1 refused, 2 usage error, 4 no input text,\n"
+    "      5 not written in full.\n";
 
 bool IsFactorCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '-' || c == '.';

@@ -25,7 +25,8 @@ constexpr const char* kShapeUsage =
     "  --panel-limits  first apply the boxes' range checks\n"
     "  --hidden-mode   the dialog's hidden mode (moves shapes off negative coordinates)\n"
     "  --encoding utf-8|cp932\n"
-    "Exit: 0 written, 1 generator failure, 2 usage error, 4 no output.\n";
+    "Exit: 0 written, 1 generator failure, 2 usage error, 4 no output,\n"
+    "      5 not written in full.\n";
 
 // A shape of the command line: its option, the options that stand for its
 // boxes (empty where the shape has none) and the texts its choice sets.

@@ -38,31 +38,41 @@ constexpr Command kCommands[] = {
     {"render", &kelo::cli::RunRenderCommand},
 };
 
+// Runs the command named first; usage errors are thrown.
+int RunCommand(const std::vector<std::string>& all, const CliStreams& streams) {
+    if (all.empty()) throw kelo::cli::UsageError("no command given (try kelo-cli --help)");
+    const std::string& first = all.front();
+    if (first == "--help" || first == "-h") {
+        kelo::cli::WriteUsage(std::string(kUsage), streams);
+        return kelo::cli::kExitOk;
+    }
+    if (first == "--version") {
+        kelo::cli::WriteUsage(std::string("kelo-cli ") + kelo::kProgramVersion + "\n", streams);
+        return kelo::cli::kExitOk;
+    }
+    for (const Command& command : kCommands) {
+        if (command.name == first) {
+            return command.run(std::vector<std::string>(all.begin() + 1, all.end()), streams);
+        }
+    }
+    throw kelo::cli::UsageError("unknown command '" + first + "'");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    kelo::system::UseBinaryStandardStreams();
+    kelo::system::PrepareStandardStreams();
     const CliStreams streams;
-    const std::vector<std::string> all = kelo::system::ProgramArguments(argc, argv);
     try {
-        if (all.empty()) {
-            throw kelo::cli::UsageError("no command given (try kelo-cli --help)");
+        const int status = RunCommand(kelo::system::ProgramArguments(argc, argv), streams);
+        kelo::cli::FinishOutput();
+        return status;
+    } catch (const kelo::cli::ResultNotWritten& failure) {
+        if (!failure.ReaderGone()) {
+            kelo::cli::WriteUsageError(std::string("cannot write the result: ") + failure.what(),
+                                       streams);
         }
-        const std::string& first = all.front();
-        if (first == "--help" || first == "-h") {
-            kelo::cli::WriteUsage(std::string(kUsage), streams);
-            return kelo::cli::kExitOk;
-        }
-        if (first == "--version") {
-            kelo::cli::WriteUsage(std::string("kelo-cli ") + kelo::kProgramVersion + "\n", streams);
-            return kelo::cli::kExitOk;
-        }
-        for (const Command& command : kCommands) {
-            if (command.name == first) {
-                return command.run(std::vector<std::string>(all.begin() + 1, all.end()), streams);
-            }
-        }
-        throw kelo::cli::UsageError("unknown command '" + first + "'");
+        return kelo::cli::kExitNotWritten;
     } catch (const kelo::cli::UsageError& error) {
         kelo::cli::WriteUsageError(error.what(), streams);
         return kelo::cli::kExitUsage;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "record/record_kind.h"
 
@@ -25,6 +26,22 @@ RecordLineList::RecordLineList(std::initializer_list<std::string_view> lines) {
 RecordLineList::RecordLineList(const RecordLineList& other) {
     entries_.reserve(other.size());
     for (const std::string_view line : other) Append(line);
+}
+
+RecordLineList::RecordLineList(RecordLineList&& other) noexcept
+    : entries_(std::exchange(other.entries_, {})),
+      blocks_(std::exchange(other.blocks_, {})),
+      free_(std::exchange(other.free_, nullptr)),
+      freeSize_(std::exchange(other.freeSize_, 0)) {}
+
+RecordLineList& RecordLineList::operator=(RecordLineList&& other) noexcept {
+    if (this != &other) {
+        entries_ = std::exchange(other.entries_, {});
+        blocks_ = std::exchange(other.blocks_, {});
+        free_ = std::exchange(other.free_, nullptr);
+        freeSize_ = std::exchange(other.freeSize_, 0);
+    }
+    return *this;
 }
 
 RecordLineList& RecordLineList::operator=(const RecordLineList& other) {

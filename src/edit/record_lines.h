@@ -27,8 +27,10 @@ class RecordLineList {
   public:
     RecordLineList() = default;
     RecordLineList(std::initializer_list<std::string_view> lines);
-    RecordLineList(RecordLineList&&) noexcept = default;
-    RecordLineList& operator=(RecordLineList&&) noexcept = default;
+    // A moved-from list is empty, with no free room left that now belongs to
+    // the list it moved to.
+    RecordLineList(RecordLineList&& other) noexcept;
+    RecordLineList& operator=(RecordLineList&& other) noexcept;
     RecordLineList(const RecordLineList& other);
     RecordLineList& operator=(const RecordLineList& other);
     ~RecordLineList() = default;

@@ -38,7 +38,9 @@ inline constexpr std::size_t kNumberTextRoom = 32;
 [[nodiscard]] char* PutNumberText(char* out, double value);
 
 // PutNumberText of a whole value below 10^15 in magnitude, the common field:
-// its digits, two at a time from the last, after a "-" when negative.
+// its digits, two at a time from the last, after a "-" when negative. `out`
+// needs room for 8 bytes even for fewer digits: a value from 0 to 99999 is
+// stored as 8 bytes at once, those past the returned end left as scratch.
 [[nodiscard]] inline char* PutWholeNumber(char* out, long long value);
 
 // The largest whole number not above value + 0.5 (halves go up).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "edit/field_edits.h"
 #include "record/fields.h"
@@ -37,6 +38,26 @@ TEST(RecordLineList, SetKeepsNeighboursWhetherInPlaceOrMoved) {
     EXPECT_EQ(lines[2].size(), 3000000U);
     const RecordLineList copy = lines;
     EXPECT_EQ(copy, lines);
+}
+
+// A moved-from list is empty and takes new lines in room of its own: the
+// list it moved to keeps its lines and its free room.
+TEST(RecordLineList, AMovedFromListIsEmptyAndSharesNoRoom) {
+    const auto expectApart = [](RecordLineList& from, RecordLineList& to) {
+        EXPECT_TRUE(from.empty());
+        from.Append("xy");
+        to.Append("ef");
+        EXPECT_EQ(from, (RecordLineList{"xy"}));
+        EXPECT_EQ(to, (RecordLineList{"ab", "cd", "ef"}));
+    };
+    RecordLineList constructedFrom{"ab", "cd"};
+    RecordLineList constructed(std::move(constructedFrom));
+    expectApart(constructedFrom, constructed);  // NOLINT(bugprone-use-after-move)
+
+    RecordLineList assignedFrom{"ab", "cd"};
+    RecordLineList assigned{"old"};
+    assigned = std::move(assignedFrom);
+    expectApart(assignedFrom, assigned);  // NOLINT(bugprone-use-after-move)
 }
 
 TEST(RecordLineList, CompactDropsMarkersAndTrims) {

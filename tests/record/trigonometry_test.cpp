@@ -111,6 +111,35 @@ TEST(Trigonometry, ArcTangentIsTheNearestDouble) {
     }
 }
 
+// Arguments whose exact result lies within 2^-17 ulp of a midpoint between
+// two doubles (found by a search with 200-bit arithmetic): a loss of a few
+// bits anywhere in the reduction or the series rounds them the other way.
+struct HardCase {
+    double (*function)(double);
+    const char* name;
+    double x;
+    double expected;
+};
+
+TEST(Trigonometry, ResultsNearAMidpointRoundTheRightWay) {
+    const HardCase cases[] = {
+        {Sine, "Sine", 0x1.5fbe164a211b3p-1, 0x1.44b844d3fec38p-1},
+        {Sine, "Sine", 0x1.d039ebc25a142p+834, 0x1.decd06c6f936dp-1},
+        {Sine, "Sine", 0x1.800fc9dcefe9ep+6, 0x1.f61cddb177f24p-1},
+        {Sine, "Sine", 0x1.09a1988bbdedbp-3, 0x1.08e317e0ffe87p-3},
+        {Cosine, "Cosine", 0x1.6c140e047ab9ap-2, 0x1.dffa57480654bp-1},
+        {Cosine, "Cosine", 0x1.6587745eeadf7p+5, 0x1.84aacf9c35c6ep-1},
+        {Cosine, "Cosine", 0x1.20c5c32769102p-1, 0x1.b0b36c310efaep-1},
+        {Cosine, "Cosine", 0x1.307e27e6eb6e0p+583, -0x1.0ca7b2635434dp-1},
+        {Cosine, "Cosine", 0x1.b50208f127235p+5, -0x1.60eedbe35b8a6p-2},
+        {ArcTangent, "ArcTangent", 0x1.f6ac705bbb208p+8, 0x1.919d55588ec05p+0},
+        {ArcTangent, "ArcTangent", 0x1.060048f0d73cbp-3, 0x1.0495ee7f45209p-3},
+        {ArcTangent, "ArcTangent", 0x1.075fb6dd6dd37p+9, 0x1.91a34abc75166p+0},
+        {ArcTangent, "ArcTangent", 0x1.7f3050fb204c1p+9, 0x1.91ca31b2338d7p+0},
+    };
+    for (const auto& c : cases) ExpectSameDouble(c.function(c.x), c.expected, c.name, c.x);
+}
+
 TEST(Trigonometry, NaNAndInfinitiesAsTheStandardFunctions) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();

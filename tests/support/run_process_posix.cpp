@@ -1,5 +1,6 @@
 #include "support/run_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +13,8 @@
 namespace kelo::test {
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& input) {
+                         const std::string& input, const OutputTarget& output) {
+    using Kind = OutputTarget::Kind;
     std::signal(SIGPIPE, SIG_IGN);  // a child may exit before reading all input
     int inPipe[2];
     int outPipe[2];
@@ -20,14 +22,30 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     if (pipe(inPipe) != 0 || pipe(outPipe) != 0 || pipe(errPipe) != 0) {
         throw std::runtime_error("pipe failed");
     }
+    bool outOpen = true;
+    if (output.kind != Kind::kCollected) {
+        // kReaderGone: the reader closes the pipe before the program starts.
+        close(outPipe[0]);
+        outPipe[0] = -1;
+        outOpen = false;
+    }
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
         dup2(inPipe[0], 0);
-        dup2(outPipe[1], 1);
         dup2(errPipe[1], 2);
-        for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
+        if (output.kind == Kind::kFile) {
+            const int fd = open(output.path.c_str(), O_WRONLY);
+            if (fd < 0) _exit(126);
+            dup2(fd, 1);
             close(fd);
+        } else if (output.kind == Kind::kClosed) {
+            close(1);
+        } else {
+            dup2(outPipe[1], 1);
+        }
+        for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
+            if (fd >= 0) close(fd);
         }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
@@ -47,7 +65,6 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         close(inFd);
         inFd = -1;
     }
-    bool outOpen = true;
     bool errOpen = true;
     std::array<char, 65536> buffer{};
     while (outOpen || errOpen) {

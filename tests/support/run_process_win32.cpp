@@ -66,7 +66,8 @@ void Drain(HANDLE handle, std::string& into) {
 }  // namespace
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& input) {
+                         const std::string& input, const OutputTarget& output) {
+    using Kind = OutputTarget::Kind;
     const std::wstring application = Wide(program);
     std::wstring line;
     AppendQuoted(line, application);
@@ -77,11 +78,30 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     Pipe in = MakePipe(true);
     Pipe out = MakePipe(false);
     Pipe err = MakePipe(false);
+    if (output.kind != Kind::kCollected) {
+        // kReaderGone: the reader closes the pipe before the program starts.
+        CloseHandle(out.read);
+        out.read = nullptr;
+    }
+    if (output.kind == Kind::kFile || output.kind == Kind::kClosed) {
+        CloseHandle(out.write);
+        out.write = nullptr;
+    }
+    if (output.kind == Kind::kFile) {
+        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+        out.write =
+            CreateFileW(Wide(output.path).c_str(), GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
+        if (out.write == INVALID_HANDLE_VALUE) {
+            throw std::runtime_error("cannot open " + output.path);
+        }
+    }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = in.read;
-    startup.hStdOutput = out.write;
+    // kClosed: a handle that takes no write (Wine gives a null one a place).
+    startup.hStdOutput = out.write != nullptr ? out.write : INVALID_HANDLE_VALUE;
     startup.hStdError = err.write;
     PROCESS_INFORMATION process{};
     // Under Wine on a loaded machine a process start fails now and then before
@@ -95,11 +115,13 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         if (!started) startError = GetLastError();
     }
     CloseHandle(in.read);
-    CloseHandle(out.write);
+    if (out.write != nullptr) CloseHandle(out.write);
     CloseHandle(err.write);
     ProcessResult result;
     if (!started) {
-        for (HANDLE handle : {in.write, out.read, err.read}) CloseHandle(handle);
+        for (HANDLE handle : {in.write, out.read, err.read}) {
+            if (handle != nullptr) CloseHandle(handle);
+        }
         result.exitCode = 127;
         result.err = "CreateProcess failed with error " + std::to_string(startError) + "\n";
         return result;
@@ -116,7 +138,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         CloseHandle(in.write);  // a child may exit before reading all input
     });
     std::thread errReader([&] { Drain(err.read, result.err); });
-    Drain(out.read, result.out);
+    if (out.read != nullptr) Drain(out.read, result.out);
     errReader.join();
     feeder.join();
     WaitForSingleObject(process.hProcess, INFINITE);
@@ -124,7 +146,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     GetExitCodeProcess(process.hProcess, &code);
     result.exitCode = static_cast<int>(code);
     for (HANDLE handle : {process.hProcess, process.hThread, out.read, err.read}) {
-        CloseHandle(handle);
+        if (handle != nullptr) CloseHandle(handle);
     }
     return result;
 }

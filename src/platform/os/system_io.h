@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace kelo::system {
@@ -31,38 +32,13 @@ void UseBinaryStandardStreams();
 // nothing elsewhere, or when the system refuses.
 void EnlargePipeBuffer(std::FILE* file);
 
-// The rest of a regular, non-empty file (from the stream's position on)
-// mapped read-only, or nothing: then the caller reads the file. Windows
-// always reads.
-class MappedFile {
-  public:
-    MappedFile() = default;
-    explicit MappedFile(std::FILE* file);
-    MappedFile(MappedFile&& other) noexcept { *this = std::move(other); }
-    MappedFile& operator=(MappedFile&& other) noexcept {
-        if (this != &other) {
-            Release();
-            mapping_ = std::exchange(other.mapping_, nullptr);
-            mappingSize_ = std::exchange(other.mappingSize_, 0);
-            data_ = std::exchange(other.data_, nullptr);
-            size_ = std::exchange(other.size_, 0);
-        }
-        return *this;
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    ~MappedFile() { Release(); }
+// Asks the system to back a large block of memory, about to be filled, with
+// large pages (Linux): a read into it then costs about half the page faults'
+// time. Does nothing elsewhere, or when the system refuses.
+void AdviseLargeBlock(char* block, std::size_t size);
 
-    [[nodiscard]] const char* Data() const { return data_; }
-    [[nodiscard]] std::size_t Size() const { return size_; }
-    [[nodiscard]] bool Mapped() const { return data_ != nullptr; }
-
-  private:
-    void Release();
-    void* mapping_ = nullptr;
-    std::size_t mappingSize_ = 0;
-    const char* data_ = nullptr;
-    std::size_t size_ = 0;
-};
+// The bytes of a regular file from the stream's position to its end, or
+// nothing for a stream that is not a regular file (a pipe, a terminal).
+[[nodiscard]] std::optional<std::uint64_t> RegularFileBytesLeft(std::FILE* file);
 
 }  // namespace kelo::system

@@ -1,6 +1,9 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include "platform/os/system_io.h"
 
@@ -27,29 +30,25 @@ void EnlargePipeBuffer(std::FILE* file) {
 #endif
 }
 
-MappedFile::MappedFile(std::FILE* file) {
-    struct stat info {};
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) return;
-    // The part not read yet (standard input may have been read from).
-    const off_t offset = ftello(file);
-    if (offset < 0 || offset >= info.st_size) return;
-    const auto size = static_cast<std::size_t>(info.st_size);
-    // Read at once: the whole text is read anyway, and one populated mapping
-    // costs less than a page fault every few pages.
-    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fileno(file), 0);
-    if (mapped == MAP_FAILED) return;
-    mapping_ = mapped;
-    mappingSize_ = size;
-    data_ = static_cast<const char*>(mapped) + offset;
-    size_ = size - static_cast<std::size_t>(offset);
+void AdviseLargeBlock(char* block, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+    // The whole pages inside the block.
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + size) & ~(page - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)block;
+    (void)size;
+#endif
 }
 
-void MappedFile::Release() {
-    if (mapping_ != nullptr) munmap(mapping_, mappingSize_);
-    mapping_ = nullptr;
-    mappingSize_ = 0;
-    data_ = nullptr;
-    size_ = 0;
+std::optional<std::uint64_t> RegularFileBytesLeft(std::FILE* file) {
+    struct stat info {};
+    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    const off_t offset = ftello(file);
+    if (offset < 0) return std::nullopt;
+    return offset < info.st_size ? static_cast<std::uint64_t>(info.st_size - offset) : 0;
 }
 
 }  // namespace kelo::system

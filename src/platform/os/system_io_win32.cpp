@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <cerrno>
 #include "platform/os/system_io.h"
@@ -36,11 +38,18 @@ void UseBinaryStandardStreams() {
     _setmode(_fileno(stderr), _O_BINARY);
 }
 
-// Windows reads the file instead of mapping it.
 void EnlargePipeBuffer(std::FILE* /*file*/) {}
 
-MappedFile::MappedFile(std::FILE* /*file*/) {}
+void AdviseLargeBlock(char* /*block*/, std::size_t /*size*/) {}
 
-void MappedFile::Release() {}
+std::optional<std::uint64_t> RegularFileBytesLeft(std::FILE* file) {
+    struct _stat64 info {};
+    if (_fstat64(_fileno(file), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) {
+        return std::nullopt;
+    }
+    const __int64 offset = _ftelli64(file);
+    if (offset < 0) return std::nullopt;
+    return offset < info.st_size ? static_cast<std::uint64_t>(info.st_size - offset) : 0;
+}
 
 }  // namespace kelo::system

@@ -102,7 +102,9 @@ while [ $run -lt "$runs" ]; do
       ! grep -q "^[0-9]* read $n " "$out/timeline.log" && [ $wine_hangs -lt 1 ]; then
       # Wine itself hangs now and then in GetClipboardData at the stand-in's
       # activation: its clipboard manager never asks kelo for the text (kelo's
-      # trace shows no request). Not kelo's doing: that run is repeated once.
+      # trace shows no request; Wine gives its window the X focus only after
+      # the read, so kelo's trace also shows its activation repeated and "not
+      # active" at the bound). Not kelo's doing: that run is repeated once.
       echo "run $run: Wine hung in the stand-in's read at its activation; repeated"
       wine_hangs=$((wine_hangs + 1))
       runs=$((runs + 1))
