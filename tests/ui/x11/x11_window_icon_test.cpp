@@ -60,6 +60,10 @@ TEST(X11WindowIcon, TheMainWindowCarriesKelosIcon) {
                                         {"XDG_RUNTIME_DIR", runtime.path().toStdString()}});
     ::Display* connection = XOpenDisplay(server.Display().c_str());
     ASSERT_NE(connection, nullptr);
+    // A window listed a moment ago may be gone when it is read (the window
+    // manager's probes, Qt's short-lived windows): such a read gives
+    // nothing, instead of Xlib's default of ending the test program.
+    XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
     Window window = 0;
     ASSERT_TRUE(WaitFor([&] { return (window = ClientWindow(connection, "Kelo")) != 0; },
                         std::chrono::seconds(60)))
