@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edit/shapes.h"
+#include "support/test_data.h"
 
 namespace kelo {
 namespace {
@@ -30,14 +31,6 @@ std::vector<Record> Records(const std::string& text) {
         records.push_back(r);
     }
     return records;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
 }
 
 WaveformPanelValues Panel(ShapeChoice shape, std::string text4, std::string text5,
@@ -68,7 +61,7 @@ TEST(SineWaveTest, PanelDefaults) {
     ASSERT_TRUE(outcome.clipboardText);
     EXPECT_TRUE(outcome.messages.empty());
     EXPECT_TRUE(outcome.rewrites.empty());
-    const auto lines = Lines(*outcome.clipboardText);
+    const auto lines = test::TextLines(*outcome.clipboardText);
     ASSERT_EQ(lines.size(), 120U);
     EXPECT_EQ(lines.front(), "Line 2000 2000 2008 2026 8 1 0 0");
     EXPECT_EQ(lines.back(), "Line 2992 1974 3000 2000 8 1 0 0");
@@ -107,14 +100,14 @@ TEST(SineWaveTest, SampleLandingOnTheEndIsDrawn) {
     // 240 / 24 steps of exactly 10: the 25th sample is the end itself.
     const ShapeOutcome outcome =
         GenerateShape(Panel(ShapeChoice::Sine, "100", "240", "0", "1"), false);
-    EXPECT_EQ(Lines(*outcome.clipboardText).size(), 25U);
+    EXPECT_EQ(test::TextLines(*outcome.clipboardText).size(), 25U);
 }
 
 TEST(SineWaveTest, UnknownResolutionBecomesMedium) {
     const ShapeOutcome outcome =
         GenerateShape(Panel(ShapeChoice::Sine, "100", "200", "0", "1", "x"), false);
     EXPECT_EQ(outcome.rewrites, (std::vector<BoxRewrite>{{WaveformBox::Combo21, "中"}}));
-    EXPECT_EQ(Lines(*outcome.clipboardText).size(), 24U);
+    EXPECT_EQ(test::TextLines(*outcome.clipboardText).size(), 24U);
     EXPECT_EQ(
         outcome.clipboardText,
         GenerateShape(Panel(ShapeChoice::Sine, "100", "200", "0", "1", "中"), false).clipboardText);
@@ -122,9 +115,9 @@ TEST(SineWaveTest, UnknownResolutionBecomesMedium) {
         GenerateShape(Panel(ShapeChoice::Sine, "100", "200", "0", "1", "高"), false);
     // At "高" the running sum lands on the end: its sample and the end point
     // give one more record.
-    EXPECT_EQ(Lines(*high.clipboardText).size(), 49U);
+    EXPECT_EQ(test::TextLines(*high.clipboardText).size(), 49U);
     // 48 steps a period: the crest is the twelfth sample.
-    EXPECT_EQ(Lines(*high.clipboardText)[12], "Line 2050 2100 2054 2099 8 1 0 0");
+    EXPECT_EQ(test::TextLines(*high.clipboardText)[12], "Line 2050 2100 2054 2099 8 1 0 0");
 }
 
 TEST(SineWaveTest, HiddenModeRaisesBaseByLowestSample) {
@@ -177,7 +170,7 @@ TEST(SineWaveTest, FailuresAreTrappedAndLeaveTheClipboard) {
 TEST(SquareWaveTest, PanelDefaults) {
     const ShapeOutcome outcome =
         GenerateShape(Panel(ShapeChoice::Square, "100", "100", "50"), false);
-    const auto lines = Lines(*outcome.clipboardText);
+    const auto lines = test::TextLines(*outcome.clipboardText);
     ASSERT_EQ(lines.size(), 20U);
     EXPECT_EQ(lines[0], "Line 1000 1000 1000 1100 8 1 0 0");
     EXPECT_EQ(lines[1], "Line 1000 1100 1050 1100 8 1 0 0");
@@ -190,14 +183,14 @@ TEST(SquareWaveTest, HighWidthHalvedAndFractionsKept) {
     const ShapeOutcome outcome =
         GenerateShape(Panel(ShapeChoice::Square, "1.5", "100", "120", "1"), true);
     EXPECT_EQ(outcome.rewrites, (std::vector<BoxRewrite>{{WaveformBox::Text6, "50"}}));
-    EXPECT_EQ(Lines(*outcome.clipboardText),
+    EXPECT_EQ(test::TextLines(*outcome.clipboardText),
               (std::vector<std::string>{
                   "Line 1000 1000 1000 1001.5 8 1 0 0", "Line 1000 1001.5 1050 1001.5 8 1 0 0",
                   "Line 1050 1001.5 1050 1000 8 1 0 0", "Line 1050 1000 1100 1000 8 1 0 0"}));
     // A fractional count of periods is not rounded: 2.5 draws two.
     const ShapeOutcome fractional =
         GenerateShape(Panel(ShapeChoice::Square, "100", "100", "50", "2.5"), false);
-    EXPECT_EQ(Lines(*fractional.clipboardText).size(), 8U);
+    EXPECT_EQ(test::TextLines(*fractional.clipboardText).size(), 8U);
     // A high width equal to the period is halved too.
     const ShapeOutcome equal =
         GenerateShape(Panel(ShapeChoice::Square, "100", "100", "100"), false);
@@ -222,7 +215,7 @@ TEST(SquareWaveTest, LengthLimitsAtTheirEdges) {
     const ShapeOutcome most =
         GenerateShape(Panel(ShapeChoice::Square, "100", "2", "1", "8191"), false);
     ASSERT_TRUE(most.clipboardText);
-    EXPECT_EQ(Lines(*most.clipboardText).size(), 32764U);
+    EXPECT_EQ(test::TextLines(*most.clipboardText).size(), 32764U);
     EXPECT_FALSE(
         GenerateShape(Panel(ShapeChoice::Square, "100", "2", "1", "8192"), false).clipboardText);
 }
@@ -241,7 +234,7 @@ TEST(SquareWaveTest, FailuresAreTrapped) {
 TEST(EllipseTest, PanelDefaults) {
     const ShapeOutcome outcome =
         GenerateShape(Panel(ShapeChoice::Ellipse, "100", "50", "0"), false);
-    const auto lines = Lines(*outcome.clipboardText);
+    const auto lines = test::TextLines(*outcome.clipboardText);
     ASSERT_EQ(lines.size(), 96U);
     EXPECT_EQ(lines.front(), "Line 2002 2025 2004 2025 8 1 0 0");
     EXPECT_EQ(lines[94].substr(lines[94].size() - 18), " 1998 2025 8 1 0 0");
@@ -255,7 +248,7 @@ TEST(EllipseTest, PanelDefaults) {
 TEST(EllipseTest, RotatedByNinety) {
     const ShapeOutcome outcome =
         GenerateShape(Panel(ShapeChoice::Ellipse, "100", "50", "90"), false);
-    const auto lines = Lines(*outcome.clipboardText);
+    const auto lines = test::TextLines(*outcome.clipboardText);
     EXPECT_EQ(lines.back(), "Line 1975 2002 1975 1998 8 1 0 0");
 }
 
@@ -293,14 +286,14 @@ TEST(EllipseTest, ValueBeyondDoubleRangeIsTrapped) {
 TEST(PolygonTest, HexagonCorners) {
     const ShapeOutcome inscribed =
         GenerateShape(Panel(ShapeChoice::Inscribed, "200", "6", "90"), false);
-    EXPECT_EQ(Lines(*inscribed.clipboardText),
+    EXPECT_EQ(test::TextLines(*inscribed.clipboardText),
               (std::vector<std::string>{
                   "Line 2000 2200 1827 2100 8 1 0 0", "Line 1827 2100 1827 1900 8 1 0 0",
                   "Line 1827 1900 2000 1800 8 1 0 0", "Line 2000 1800 2173 1900 8 1 0 0",
                   "Line 2173 1900 2173 2100 8 1 0 0", "Line 2173 2100 2000 2200 8 1 0 0"}));
     const ShapeOutcome circumscribed =
         GenerateShape(Panel(ShapeChoice::Circumscribed, "200", "6", "90"), false);
-    EXPECT_EQ(Lines(*circumscribed.clipboardText),
+    EXPECT_EQ(test::TextLines(*circumscribed.clipboardText),
               (std::vector<std::string>{
                   "Line 2000 2231 1800 2115 8 1 0 0", "Line 1800 2115 1800 1884 8 1 0 0",
                   "Line 1800 1884 2000 1769 8 1 0 0", "Line 2000 1769 2200 1885 8 1 0 0",
@@ -311,7 +304,7 @@ TEST(PolygonTest, HiddenModeSquareAtFortyFive) {
     const ShapeOutcome outcome =
         GenerateShape(Panel(ShapeChoice::Inscribed, "5000", "4", "45"), true);
     EXPECT_EQ(
-        Lines(*outcome.clipboardText),
+        test::TextLines(*outcome.clipboardText),
         (std::vector<std::string>{"Line 7136 7136 64 7136 8 1 0 0", "Line 64 7136 64 64 8 1 0 0",
                                   "Line 64 64 7136 64 8 1 0 0", "Line 7136 64 7136 7136 8 1 0 0"}));
 }
@@ -321,7 +314,7 @@ TEST(PolygonTest, HiddenModeCentreKeptByAnOffsetEqualToIt) {
     // away, which is not beyond it.
     const ShapeOutcome outcome =
         GenerateShape(Panel(ShapeChoice::Inscribed, "2100", "36", "10"), true);
-    EXPECT_EQ(Lines(*outcome.clipboardText).front(), "Line 4168 2465 4073 2818 8 1 0 0");
+    EXPECT_EQ(test::TextLines(*outcome.clipboardText).front(), "Line 4168 2465 4073 2818 8 1 0 0");
 }
 
 TEST(PolygonTest, OneCornerIsOnePoint) {
@@ -342,7 +335,8 @@ TEST(PolygonTest, FailuresReachTheEditCommand) {
     }
     // 92 corners still fit.
     EXPECT_EQ(
-        Lines(*GenerateShape(Panel(ShapeChoice::Inscribed, "200", "92", "0"), false).clipboardText)
+        test::TextLines(
+            *GenerateShape(Panel(ShapeChoice::Inscribed, "200", "92", "0"), false).clipboardText)
             .size(),
         92U);
 }

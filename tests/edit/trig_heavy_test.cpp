@@ -5,24 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "edit/arc_edit.h"
 #include "edit/shapes.h"
+#include "support/test_data.h"
 
 namespace kelo {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
-}
 
 struct ShapeCase {
     WaveformPanelValues panel;
@@ -111,7 +103,7 @@ TEST(TrigHeavyShapes, SameBytesOnEveryBuild) {
                      (c.hidden ? " hidden" : ""));
         const ShapeOutcome outcome = GenerateShape(c.panel, c.hidden);
         ASSERT_TRUE(outcome.clipboardText);
-        const auto lines = Lines(*outcome.clipboardText);
+        const auto lines = test::TextLines(*outcome.clipboardText);
         ASSERT_EQ(lines.size(), c.lineCount);
         for (const auto& [index, record] : c.lines) EXPECT_EQ(lines[index], record) << index;
     }
